@@ -1,0 +1,76 @@
+#include "app/device.h"
+
+#include <d3dx9.h>
+
+#include "imgui_impl_dx9.h"
+
+IDirect3D9* gD3D = nullptr;
+IDirect3DDevice9* gD3DDevice = nullptr;
+D3DPRESENT_PARAMETERS gD3DPresentParams = {};
+bool gDeviceLost = false;
+uint32_t gResizeWidth = 0;
+uint32_t gResizeHeight = 0;
+IDirect3DTexture9* gLogoTexture = nullptr;
+
+bool CreateDeviceD3D(HWND window)
+{
+    gD3D = Direct3DCreate9(D3D_SDK_VERSION);
+    if (gD3D == nullptr)
+        return false;
+    gD3DPresentParams = {};
+    gD3DPresentParams.BackBufferWidth = 0;  // the window's client size
+    gD3DPresentParams.BackBufferHeight = 0;
+    gD3DPresentParams.BackBufferFormat = D3DFMT_UNKNOWN;
+    gD3DPresentParams.BackBufferCount = 0;
+    gD3DPresentParams.MultiSampleType = D3DMULTISAMPLE_NONE;
+    gD3DPresentParams.MultiSampleQuality = 0;
+    gD3DPresentParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    gD3DPresentParams.hDeviceWindow = nullptr;
+    gD3DPresentParams.Windowed = TRUE;
+    gD3DPresentParams.EnableAutoDepthStencil = TRUE;
+    gD3DPresentParams.AutoDepthStencilFormat = D3DFMT_D16;
+    gD3DPresentParams.Flags = 0;
+    gD3DPresentParams.FullScreen_RefreshRateInHz = 0;
+    gD3DPresentParams.PresentationInterval = D3DPRESENT_INTERVAL_ONE;  // vsync paces the loop
+    const HRESULT hr = gD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                          &gD3DPresentParams, &gD3DDevice);
+    return hr >= 0;
+}
+
+static void ReleaseLogoTexture()
+{
+    if (gLogoTexture != nullptr) {
+        gLogoTexture->Release();
+        gLogoTexture = nullptr;
+    }
+}
+
+void ResetDevice()
+{
+    // Default-pool resources must not outlive a reset; the logo is made again
+    // later in the same pass.
+    ReleaseLogoTexture();
+    ImGui_ImplDX9_InvalidateDeviceObjects();
+    gD3DDevice->Reset(&gD3DPresentParams);
+    ImGui_ImplDX9_CreateDeviceObjects();
+}
+
+void CleanupDeviceD3D()
+{
+    ReleaseLogoTexture();
+    if (gD3DDevice != nullptr) {
+        gD3DDevice->Release();
+        gD3DDevice = nullptr;
+    }
+    if (gD3D != nullptr) {
+        gD3D->Release();
+        gD3D = nullptr;
+    }
+}
+
+void CreateLogoTexture()
+{
+    D3DXCreateTextureFromFileInMemoryEx(gD3DDevice, kLogoPng, static_cast<UINT>(kLogoPngSize), 150, 150, D3DX_DEFAULT, 0,
+                                        D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr,
+                                        &gLogoTexture);
+}

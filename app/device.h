@@ -1,0 +1,33 @@
+// The one Direct3D 9 device, its presentation parameters and the logo texture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <windows.h>
+#include <d3d9.h>
+
+extern IDirect3D9* gD3D;
+extern IDirect3DDevice9* gD3DDevice;
+extern D3DPRESENT_PARAMETERS gD3DPresentParams;
+extern bool gDeviceLost;
+extern uint32_t gResizeWidth;
+extern uint32_t gResizeHeight;
+extern IDirect3DTexture9* gLogoTexture;
+
+// The embedded logo image, a PNG file.
+extern const unsigned char kLogoPng[];
+extern const std::size_t kLogoPngSize;
+
+// Creates gD3D and gD3DDevice for the overlay; false when either fails.
+bool CreateDeviceD3D(HWND window);
+
+// Releases default-pool resources, resets the device and rebuilds the
+// renderer's device objects.
+void ResetDevice();
+
+// Releases the logo texture, the device and the Direct3D object.
+void CleanupDeviceD3D();
+
+// Decodes the embedded logo into gLogoTexture (left null on failure).
+void CreateLogoTexture();

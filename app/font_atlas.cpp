@@ -1,0 +1,64 @@
+#include "app/font_atlas.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include "app/ui_state.h"
+#include "kit/font_cache.h"
+
+ImFontConfig FontConfigFor(const FontRecord& record, float scale)
+{
+    ImFontConfig config;
+    config.FontData = const_cast<unsigned char*>(record.TtfData.data());
+    config.FontDataSize = static_cast<int>(record.TtfData.size());
+    config.FontDataOwnedByAtlas = false;
+    config.FontNo = 0;
+    const float size = std::round(record.SizePx * scale);
+    config.SizePixels = size > 0 ? size : 0;  // NaN fails the test too
+    config.OversampleH = 2;
+    config.OversampleV = 1;
+    config.PixelSnapH = false;
+    config.GlyphRanges = ImGui::GetIO().Fonts->GetGlyphRangesCyrillic();
+    config.GlyphMinAdvanceX = 0;
+    config.GlyphMaxAdvanceX = FLT_MAX;
+    config.MergeMode = false;
+    config.FontBuilderFlags = 0x204;
+    config.RasterizerMultiply = 1.0f;
+    config.RasterizerDensity = 1.0f;
+    config.EllipsisChar = static_cast<ImWchar>(0xFFFF);
+    return config;
+}
+
+// This library version copies data it does not own; hand the atlas our bytes
+// back so it borrows them as intended instead of holding a second copy.
+static ImFont* AddBorrowedFont(ImFontAtlas* atlas, const ImFontConfig& config)
+{
+    ImFont* font = atlas->AddFont(&config);
+    ImFontConfig& stored = atlas->ConfigData.back();
+    if (stored.FontData != config.FontData) {
+        IM_FREE(stored.FontData);
+        stored.FontData = config.FontData;
+        stored.FontDataOwnedByAtlas = false;
+    }
+    return font;
+}
+
+static bool CanBuild(const FontRecord& record, const ImFontConfig& config)
+{
+    return !record.TtfData.empty() && record.TtfData.size() <= static_cast<size_t>(INT_MAX) && config.SizePixels > 0;
+}
+
+void RebuildFontAtlas()
+{
+    UiState& ui = *gUiState;
+    ui.Scale = static_cast<float>(ui.ScalePercent) / 100.0f;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    atlas->Clear();
+    for (FontRecord& record : gFontCache->Records) {
+        const ImFontConfig config = FontConfigFor(record, ui.Scale);
+        record.Font = CanBuild(record, config) ? AddBorrowedFont(atlas, config) : nullptr;
+    }
+    atlas->Build();
+    ui.FontsDirty = false;
+}

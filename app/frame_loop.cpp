@@ -1,0 +1,145 @@
+#include <windows.h>
+
+#include "app/app_session.h"
+#include "app/device.h"
+#include "app/font_atlas.h"
+#include "app/main_window.h"
+#include "app/ui_state.h"
+#include "imgui.h"
+#include "imgui_impl_dx9.h"
+#include "imgui_impl_win32.h"
+
+static HRESULT RealTestCooperativeLevel()
+{
+    return gD3DDevice->TestCooperativeLevel();
+}
+
+static HRESULT RealPresent()
+{
+    return gD3DDevice->Present(nullptr, nullptr, nullptr, nullptr);
+}
+
+static void RealSleep(DWORD milliseconds)
+{
+    Sleep(milliseconds);
+}
+
+const FrameLoopCalls kRealFrameLoopCalls = {RealTestCooperativeLevel, RealPresent, RealSleep, ResetDevice};
+FrameLoopCalls gFrameLoopCalls = kRealFrameLoopCalls;
+
+// Returns true when the quit message was among the pending messages.
+static bool PumpMessages()
+{
+    bool quit = false;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        if (msg.message == WM_QUIT)
+            quit = true;
+    }
+    return quit;
+}
+
+// Returns false while the device stays lost (nothing may be drawn).
+static bool RecoverLostDevice()
+{
+    if (!gDeviceLost)
+        return true;
+    const HRESULT hr = gFrameLoopCalls.TestCooperativeLevel();
+    if (hr == D3DERR_DEVICELOST) {
+        gFrameLoopCalls.Sleep(10);
+        return false;
+    }
+    if (hr == D3DERR_DEVICENOTRESET)
+        gFrameLoopCalls.ResetDevice();
+    gDeviceLost = false;
+    return true;
+}
+
+static void ApplyPendingResize()
+{
+    if (gResizeWidth == 0 || gResizeHeight == 0)
+        return;
+    gD3DPresentParams.BackBufferWidth = gResizeWidth;
+    gD3DPresentParams.BackBufferHeight = gResizeHeight;
+    gResizeWidth = gResizeHeight = 0;
+    gFrameLoopCalls.ResetDevice();
+}
+
+// A click-through overlay gets no mouse messages, and the backend reads the
+// cursor only while the overlay has the focus: without this the interface
+// could never become solid again once another window took the focus.
+static void FeedCursorWhileUnfocused(HWND window)
+{
+    if (GetForegroundWindow() == window)
+        return;
+    POINT pos;
+    if (GetCursorPos(&pos) && ScreenToClient(window, &pos))
+        ImGui::GetIO().AddMousePosEvent(static_cast<float>(pos.x), static_cast<float>(pos.y));
+}
+
+// Solid exactly while the interface wants the mouse; written only on change.
+static void UpdateClickThrough(HWND window)
+{
+    const LONG style = GetWindowLongW(window, GWL_EXSTYLE);
+    LONG wanted = style;
+    if (ImGui::GetIO().WantCaptureMouse)
+        wanted &= ~WS_EX_TRANSPARENT;
+    else
+        wanted |= WS_EX_TRANSPARENT;
+    if (wanted != style)
+        SetWindowLongW(window, GWL_EXSTYLE, wanted);
+}
+
+static void RenderFrame()
+{
+    gD3DDevice->SetRenderState(D3DRS_ZENABLE, FALSE);
+    gD3DDevice->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
+    gD3DDevice->SetRenderState(D3DRS_SCISSORTESTENABLE, FALSE);
+    // Black is the colour key: whatever the interface leaves uncovered is see-through.
+    gD3DDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, D3DCOLOR_RGBA(0, 0, 0, 0), 1.0f, 0);
+    if (gD3DDevice->BeginScene() >= 0) {
+        ImGui::Render();
+        ImGui_ImplDX9_RenderDrawData(ImGui::GetDrawData());
+        gD3DDevice->EndScene();
+    }
+    if (gFrameLoopCalls.Present() == D3DERR_DEVICELOST)
+        gDeviceLost = true;
+}
+
+bool FramePass(AppSession& session)
+{
+    if (PumpMessages())
+        session.Quit = true;
+    if (session.Quit)
+        return false;
+
+    if (!RecoverLostDevice())
+        return true;
+    ApplyPendingResize();
+
+    if (gUiState->FontsDirty) {
+        RebuildFontAtlas();
+        ImGui_ImplDX9_InvalidateDeviceObjects();
+        ImGui_ImplDX9_CreateDeviceObjects();
+    }
+
+    if (gLogoTexture == nullptr)
+        CreateLogoTexture();
+    gUiState->LogoTexture = gLogoTexture;
+
+    ImGui_ImplDX9_NewFrame();
+    ImGui_ImplWin32_NewFrame();
+    FeedCursorWhileUnfocused(session.Window);
+    ImGui::NewFrame();
+    RenderMainWindow();
+
+    UpdateClickThrough(session.Window);
+    if (GetAsyncKeyState(VK_ESCAPE) & 1)  // pressed since the last poll, in any application
+        session.Quit = true;
+
+    ImGui::EndFrame();
+    RenderFrame();
+    return !session.Quit;
+}

@@ -1,0 +1,40 @@
+#include "app/main_window.h"
+
+#include <cmath>
+
+#include "app/ui_state.h"
+#include "assets/embedded_fonts.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "kit/font_cache.h"
+#include "kit/kit_colors.h"
+#include "kit/kit_style.h"
+
+void RenderMainWindow()
+{
+    UiState& ui = *gUiState;
+    const float s = ui.Scale;
+    ImGui::SetNextWindowSize(ImVec2(std::round(ui.WindowSize.x * s), std::round(ui.WindowSize.y * s)));
+    ImGui::Begin("Corvane Optimizer", nullptr, ui.WindowFlags);
+    ApplyStyleScale();
+
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImDrawList* dl = window->DrawList;
+    const ImVec2 p = window->Pos;
+    const ImVec2 size = window->Size;
+    const KitStyle& style = ui.Style;
+    dl->PushClipRect(p, ImVec2(p.x + size.x, p.y + size.y));  // the whole window, padding included
+    ImVec4 bg = (*gKitColorTable)[KitColor_WindowBg];
+    bg.w *= style.Alpha;
+    dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), ImGui::ColorConvertFloat4ToU32(bg), style.WindowRounding);
+
+    ImFont* font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    ImGui::PushFont(font);
+    const float pad = std::round(15 * s);
+    dl->AddText(ImVec2(p.x + pad, p.y + pad), ImGui::ColorConvertFloat4ToU32((*gKitColorTable)[KitColor_Text]),
+                ui.Title.c_str());
+    ImGui::PopFont();
+    dl->PopClipRect();
+
+    ImGui::End();
+}

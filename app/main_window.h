@@ -1,0 +1,4 @@
+// Draws the program's whole interface for one frame.
+#pragma once
+
+void RenderMainWindow();

@@ -1,0 +1,82 @@
+#include <windows.h>
+
+#include "app/app_session.h"
+#include "app/device.h"
+#include "app/ui_state.h"
+#include "app/window_proc.h"
+#include "imgui.h"
+#include "imgui_impl_dx9.h"
+#include "imgui_impl_win32.h"
+
+bool IsProcessElevated()
+{
+    SID_IDENTIFIER_AUTHORITY nt_authority = SECURITY_NT_AUTHORITY;
+    PSID admins = nullptr;
+    BOOL member = FALSE;
+    if (AllocateAndInitializeSid(&nt_authority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
+                                 &admins)) {
+        if (!CheckTokenMembership(nullptr, admins, &member))
+            member = FALSE;
+        FreeSid(admins);
+    }
+    return member != FALSE;
+}
+
+static WNDCLASSEXW WindowClass(HINSTANCE instance)
+{
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_CLASSDC;
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kWindowClassName;
+    return wc;
+}
+
+int StartUp(AppSession& session)
+{
+    gUiState->IsAdmin = IsProcessElevated();
+
+    session.Instance = GetModuleHandleW(nullptr);
+    const WNDCLASSEXW wc = WindowClass(session.Instance);
+    if (RegisterClassExW(&wc) == 0)
+        return 1;
+
+    session.Window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, kWindowClassName, kWindowTitle, WS_POPUP, 0, 0,
+                                     GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                                     session.Instance, nullptr);
+    if (session.Window == nullptr) {
+        UnregisterClassW(kWindowClassName, session.Instance);
+        return 1;
+    }
+    // Pure black is the colour key: transparent and click-through.
+    SetLayeredWindowAttributes(session.Window, RGB(0, 0, 0), 0, LWA_COLORKEY);
+
+    if (!CreateDeviceD3D(session.Window)) {
+        CleanupDeviceD3D();
+        UnregisterClassW(kWindowClassName, session.Instance);
+        return 1;
+    }
+
+    ShowWindow(session.Window, SW_SHOWDEFAULT);
+    UpdateWindow(session.Window);
+
+    ImGui::CreateContext();
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    ImGui::StyleColorsDark();
+    ImGui_ImplWin32_Init(session.Window);
+    ImGui_ImplDX9_Init(gD3DDevice);
+    session.Quit = false;
+    return 0;
+}
+
+void ShutDown(AppSession& session)
+{
+    ImGui_ImplDX9_Shutdown();
+    ImGui_ImplWin32_Shutdown();
+    ImGui::DestroyContext();
+    CleanupDeviceD3D();
+    DestroyWindow(session.Window);
+    session.Window = nullptr;
+    UnregisterClassW(kWindowClassName, session.Instance);
+}

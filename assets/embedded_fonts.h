@@ -1,0 +1,12 @@
+// The three fonts the program carries in its own image, filled before the
+// entry point and released after it.
+#pragma once
+
+#include "kit/font_cache.h"
+
+extern FontBytes gIconFontTtf;
+extern FontBytes gTextFontTtf;
+extern FontBytes gBoldFontTtf;
+
+FontBytes InitTextFontTtf();
+FontBytes InitBoldFontTtf();

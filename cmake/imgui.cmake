@@ -1,0 +1,32 @@
+# Dear ImGui, built from the sources scripts/setup installs (never vendored).
+set(IMGUI_DIR "/opt/corvane/imgui-1.90.1" CACHE PATH "Dear ImGui 1.90.1 source folder")
+if(NOT EXISTS "${IMGUI_DIR}/imgui.h")
+  message(FATAL_ERROR "Dear ImGui not found in ${IMGUI_DIR}: run scripts/setup or set IMGUI_DIR")
+endif()
+
+# imgui_draw.cpp is compiled through kit/imgui_draw_tessellation.cpp, which
+# raises the automatic circle tessellation limits first.
+add_library(imgui STATIC
+  ${IMGUI_DIR}/imgui.cpp
+  ${IMGUI_DIR}/imgui_widgets.cpp
+  ${IMGUI_DIR}/imgui_tables.cpp
+  ${CMAKE_SOURCE_DIR}/kit/imgui_draw_tessellation.cpp)
+target_include_directories(imgui SYSTEM PUBLIC ${IMGUI_DIR})
+target_compile_features(imgui PUBLIC cxx_std_20)
+target_compile_definitions(imgui PUBLIC IMGUI_DEFINE_MATH_OPERATORS)
+if(WIN32)
+  target_compile_definitions(imgui PUBLIC IMGUI_ENABLE_WIN32_DEFAULT_IME_FUNCTIONS)
+  target_link_libraries(imgui PUBLIC imm32)
+endif()
+
+# The library's demo window: the reference frame of the benchmarks.
+add_library(imgui_demo STATIC ${IMGUI_DIR}/imgui_demo.cpp)
+target_link_libraries(imgui_demo PUBLIC imgui)
+
+if(WIN32)
+  add_library(imgui_backends STATIC
+    ${IMGUI_DIR}/backends/imgui_impl_win32.cpp
+    ${IMGUI_DIR}/backends/imgui_impl_dx9.cpp)
+  target_include_directories(imgui_backends SYSTEM PUBLIC ${IMGUI_DIR}/backends)
+  target_link_libraries(imgui_backends PUBLIC imgui d3d9 dwmapi)
+endif()

@@ -1,0 +1,45 @@
+#include "kit/font_cache.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/ui_state.h"
+
+FontCache* gFontCache = nullptr;
+
+static void DeleteFontCache()
+{
+    delete gFontCache;
+    gFontCache = nullptr;
+}
+
+void InitFontCache()
+{
+    gFontCache = new FontCache();
+    std::atexit(DeleteFontCache);
+}
+
+static FontRecord* FindRecord(FontCache& cache, const FontBytes& bytes, float px)
+{
+    for (FontRecord& record : cache.Records) {
+        const FontBytes& data = record.TtfData;
+        if (data.size() == bytes.size() && (bytes.empty() || std::memcmp(data.data(), bytes.data(), bytes.size()) == 0) &&
+            record.SizePx == px)
+            return &record;
+    }
+    return nullptr;
+}
+
+void AddFontRecord(FontCache& cache, const FontBytes& bytes, float px)
+{
+    cache.Records.push_back(FontRecord{bytes, px, nullptr});
+}
+
+ImFont* GetCachedFont(FontCache& cache, const FontBytes& bytes, float px)
+{
+    if (FontRecord* hit = FindRecord(cache, bytes, px))
+        return hit->Font;
+    AddFontRecord(cache, bytes, px);
+    gUiState->FontsDirty = true;
+    return cache.Records.back().Font;
+}

@@ -1,0 +1,31 @@
+// Widgets ask for fonts by (font file bytes, pixel size at scale 1); the frame
+// loop builds the atlas from every pair ever asked for, in order of request.
+#pragma once
+
+#include <vector>
+
+#include "imgui.h"
+
+// A whole font file held in memory.
+using FontBytes = std::vector<unsigned char>;
+
+struct FontRecord {
+    FontBytes TtfData;  // the cache's own copy; the atlas borrows it
+    float SizePx = 0;
+    ImFont* Font = nullptr;
+};
+
+// Moving a record moves its byte buffer without reallocating it, so the
+// atlas's borrowed pointers survive the list growing.
+struct FontCache {
+    std::vector<FontRecord> Records;
+};
+
+extern FontCache* gFontCache;
+
+void InitFontCache();
+
+// The font built for (bytes, px), or null until the next atlas rebuild.
+// The contents are the key, not the array they come from.
+ImFont* GetCachedFont(FontCache& cache, const FontBytes& bytes, float px);
+void AddFontRecord(FontCache& cache, const FontBytes& bytes, float px);

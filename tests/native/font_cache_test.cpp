@@ -1,0 +1,65 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "app/ui_state.h"
+#include "assets/embedded_fonts.h"
+#include "kit/font_cache.h"
+#include "tests/support/headless_ui.h"
+#include "tests/support/program_state.h"
+
+namespace {
+
+class FontCacheTest : public testing::Test {
+protected:
+    void SetUp() override { ResetProgramState(); }
+};
+
+TEST_F(FontCacheTest, EqualContentsShareARecordWhateverArrayTheyComeFrom)
+{
+    const FontBytes copy = gTextFontTtf;
+    gUiState->FontsDirty = false;
+    EXPECT_EQ(GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), nullptr);
+    EXPECT_TRUE(gUiState->FontsDirty);
+    EXPECT_EQ(GetCachedFont(*gFontCache, copy, 14.0f), nullptr);
+    EXPECT_EQ(gFontCache->Records.size(), 1u);
+    EXPECT_NE(gFontCache->Records[0].TtfData.data(), gTextFontTtf.data());  // the cache keeps its own copy
+}
+
+TEST_F(FontCacheTest, SizesAndContentsTellRecordsApart)
+{
+    GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    GetCachedFont(*gFontCache, gTextFontTtf, 14.5f);
+    GetCachedFont(*gFontCache, gBoldFontTtf, 14.0f);
+    GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    ASSERT_EQ(gFontCache->Records.size(), 3u);
+    EXPECT_EQ(gFontCache->Records[1].SizePx, 14.5f);
+    EXPECT_EQ(gFontCache->Records[2].TtfData, gBoldFontTtf);
+
+    const FontBytes empty;
+    GetCachedFont(*gFontCache, empty, 10.0f);
+    GetCachedFont(*gFontCache, empty, 10.0f);
+    EXPECT_EQ(gFontCache->Records.size(), 4u);  // empty matches empty
+
+    GetCachedFont(*gFontCache, empty, NAN);
+    GetCachedFont(*gFontCache, empty, NAN);
+    EXPECT_EQ(gFontCache->Records.size(), 6u);  // NaN never matches
+}
+
+TEST_F(FontCacheTest, FirstRequestIsNullAndTheFontArrivesAfterTheRebuild)
+{
+    HeadlessUi ui;
+    ImFont* first = nullptr;
+    ui.Frame([&] { first = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f); });
+    EXPECT_EQ(first, nullptr);
+    EXPECT_TRUE(gUiState->FontsDirty);
+
+    ImFont* second = nullptr;
+    ui.Frame([&] { second = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f); });
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(gUiState->FontsDirty);
+    EXPECT_EQ(second->FontSize, 14.0f);
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], second);  // the first font asked for is the default font
+}
+
+}  // namespace

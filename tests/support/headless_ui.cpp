@@ -1,0 +1,68 @@
+#include "tests/support/headless_ui.h"
+
+#include "app/font_atlas.h"
+#include "app/ui_state.h"
+#include "kit/kit_style.h"
+
+HeadlessUi::HeadlessUi(ImVec2 display, float delta_time) : DeltaTime(delta_time)
+{
+    Context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = display;
+    io.DeltaTime = delta_time;
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    ImGui::StyleColorsDark();
+    io.Fonts->Build();
+}
+
+HeadlessUi::~HeadlessUi()
+{
+    ImGui::DestroyContext(Context);
+}
+
+void HeadlessUi::BeginFrame()
+{
+    if (gUiState->FontsDirty)
+        RebuildFontAtlas();
+    ImGui::GetIO().DeltaTime = DeltaTime;
+    ImGui::NewFrame();
+}
+
+void HeadlessUi::EndFrame()
+{
+    ImGui::Render();
+}
+
+void HeadlessUi::Frame(const std::function<void()>& body)
+{
+    BeginFrame();
+    body();
+    EndFrame();
+}
+
+void HeadlessUi::Frames(int count, const std::function<void()>& body)
+{
+    for (int i = 0; i < count; i++)
+        Frame(body);
+}
+
+void HeadlessUi::MoveMouse(ImVec2 pos)
+{
+    ImGui::GetIO().AddMousePosEvent(pos.x, pos.y);
+}
+
+void HeadlessUi::MouseButton(int button, bool down)
+{
+    ImGui::GetIO().AddMouseButtonEvent(button, down);
+}
+
+void HeadlessUi::Wheel(float x, float y)
+{
+    ImGui::GetIO().AddMouseWheelEvent(x, y);
+}
+
+void HeadlessUi::Key(ImGuiKey key, bool down)
+{
+    ImGui::GetIO().AddKeyEvent(key, down);
+}

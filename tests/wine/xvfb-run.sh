@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb display with a given Wine prefix, then ends
+# the display and the prefix's wineserver by their ids.
+# usage: xvfb-run.sh <wine-prefix> <timeout-seconds> <command> [args...]
+set -u
+prefix=$1 limit=$2
+shift 2
+
+mkdir -p "$prefix"
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree=;mshtml="
+
+fdfile=$(mktemp)
+exec {fd}<>"$fdfile"
+Xvfb -displayfd "$fd" -screen 0 1280x800x24 -br -nolisten tcp +extension GLX >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$fdfile" ] && break
+  sleep 0.05
+done
+display=$(head -n 1 "$fdfile")
+exec {fd}>&-
+rm -f "$fdfile"
+if [ -z "$display" ]; then
+  echo "xvfb-run: Xvfb did not start" >&2
+  kill "$xvfb_pid" 2>/dev/null
+  exit 1
+fi
+export DISPLAY=":$display"
+
+cleanup() {
+  wineserver -k >/dev/null 2>&1
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+
+timeout --kill-after=5 "$limit" "$@"
