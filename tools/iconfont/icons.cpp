@@ -214,7 +214,7 @@ IconGlyph MapPin() {
 IconGlyph TwoGears() {
     IconGlyph g{'F', {}, {0, 0, 996, 1024}};
     for (Vec2 centre : {Vec2{299, 725}, Vec2{726, 299}}) {
-        g.contours.push_back(SolidGear(centre, 213, 299, 86, 24));
+        g.contours.push_back(SolidGear(centre, 213, 299, 86, 39));
         g.contours.push_back(Circle(centre, 128, true));
     }
     return g;
@@ -292,7 +292,7 @@ IconGlyph ChevronDown() {
 IconGlyph GearOutline() {
     const Vec2 centre{512, 512};
     IconGlyph g{'N',
-                {GearEdge(centre, 384, 512, 22.5, 110, 0, false), GearEdge(centre, 384, 512, 22.5, 110, kLine, true)},
+                {GearEdge(centre, 384, 512, 22.5, 128, 0, false), GearEdge(centre, 384, 512, 22.5, 128, kLine, true)},
                 {0, 0, 976, 1024}};
     Append(g.contours, Ring(centre, 170, 85));
     return g;

@@ -35,15 +35,23 @@ void QuadTo(Contour& c, Vec2 control, Vec2 p) {
 
 void ArcTo(Contour& c, Vec2 centre, double radius, double a0, double a1) {
     LineTo(c, centre + Dir(a0) * radius);
-    const double sweep = a1 - a0;
-    const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / 45.0 - 1e-9)));
-    const double step = sweep / segments;
-    for (int i = 0; i < segments; ++i) {
-        const double mid = a0 + step * (i + 0.5);
-        const double end = a0 + step * (i + 1);
+    // Break at every quarter turn so the arc's extreme points are on-curve
+    // points: the outline then never pokes past its nominal radius there.
+    std::vector<double> stops{a0};
+    const double dir = a1 > a0 ? 1 : -1;
+    for (double q = (dir > 0 ? std::floor(a0 / 90) + 1 : std::ceil(a0 / 90) - 1) * 90; (a1 - q) * dir > 1e-6; q += 90 * dir) {
+        if ((q - a0) * dir > 1e-6) stops.push_back(q);
+    }
+    stops.push_back(a1);
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        const double sweep = stops[i + 1] - stops[i];
+        const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / 45.0 - 1e-9)));
+        const double step = sweep / segments;
         // The control point is where the tangents at both ends meet.
         const double reach = radius / std::cos(step / 2 * kPi / 180.0);
-        QuadTo(c, centre + Dir(mid) * reach, centre + Dir(end) * radius);
+        for (int k = 0; k < segments; ++k) {
+            QuadTo(c, centre + Dir(stops[i] + step * (k + 0.5)) * reach, centre + Dir(stops[i] + step * (k + 1)) * radius);
+        }
     }
 }
 

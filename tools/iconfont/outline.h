@@ -42,7 +42,8 @@ void LineTo(Contour& c, Vec2 p);
 void QuadTo(Contour& c, Vec2 control, Vec2 p);
 // Circular arc from angle a0 to a1 (degrees; a1 < a0 runs clockwise). A line
 // joins the current point to the arc's start. Segments span at most 45 degrees
-// so the control points stay within 8% of the radius.
+// (the curve then strays at most 0.3% outside the circle) and end on every
+// multiple of 90 degrees.
 void ArcTo(Contour& c, Vec2 centre, double radius, double a0, double a1);
 
 // Twice the signed area of the control polygon; positive when anticlockwise.

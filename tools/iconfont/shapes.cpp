@@ -63,9 +63,16 @@ Contour RoundedPolygon(const std::vector<Corner>& corners, bool hole) {
     return c;
 }
 
-Contour Stroke(const std::vector<Vec2>& path, double width, Cap cap, bool hole) {
+Contour Stroke(const std::vector<Vec2>& centreLine, double width, Cap cap, bool hole) {
     const double h = width / 2;
-    const size_t n = path.size();
+    const size_t n = centreLine.size();
+    // A round cap is a square end pushed out by half the width, its two
+    // corners then rounded into one half circle.
+    std::vector<Vec2> path = centreLine;
+    const double endRadius = cap == Cap::Round ? h : 0;
+    path.front() = path.front() + Normalize(centreLine[0] - centreLine[1]) * endRadius;
+    path.back() = path.back() + Normalize(centreLine[n - 1] - centreLine[n - 2]) * endRadius;
+
     std::vector<Vec2> left(n), right(n);
     for (size_t i = 0; i < n; ++i) {
         const Vec2 in = Normalize(path[i] - path[i == 0 ? 0 : i - 1]);
@@ -79,7 +86,6 @@ Contour Stroke(const std::vector<Vec2>& path, double width, Cap cap, bool hole) 
         left[i] = Intersect(path[i - 1] + LeftNormal(in) * h, in, path[i] + LeftNormal(out) * h, out);
         right[i] = Intersect(path[i - 1] - LeftNormal(in) * h, in, path[i] - LeftNormal(out) * h, out);
     }
-    const double endRadius = cap == Cap::Round ? h : 0;
     std::vector<Corner> corners;
     for (size_t i = 0; i < n; ++i) corners.push_back({left[i], (i == 0 || i + 1 == n) ? endRadius : 0});
     for (size_t i = n; i-- > 0;) corners.push_back({right[i], (i == 0 || i + 1 == n) ? endRadius : 0});

@@ -28,7 +28,7 @@ Contour ArcBand(Vec2 centre, double outer, double inner, double a0, double a1, C
 Contour RoundedPolygon(const std::vector<Corner>& corners, bool hole = false);
 // The outline of an open polyline stroked at the given width, with mitred
 // joins and the chosen caps.
-Contour Stroke(const std::vector<Vec2>& path, double width, Cap cap, bool hole = false);
+Contour Stroke(const std::vector<Vec2>& centreLine, double width, Cap cap, bool hole = false);
 // Rounds the corner between the edges previous->corner and corner->next with
 // an arc of the given radius (a plain point when 0).
 void Fillet(Contour& c, Vec2 previous, Vec2 corner, Vec2 next, double radius);
