@@ -15,9 +15,7 @@ void Append(std::vector<Contour>& to, std::vector<Contour> more) {
     for (Contour& c : more) to.push_back(std::move(c));
 }
 
-// Reflects a vector in the line along the unit direction `axis`.
-Vec2 Mirror(Vec2 p, Vec2 axis) { return axis * (2 * Dot(p, axis)) - p; }
-
+// Mirrors a contour across the em's vertical and/or horizontal middle.
 Contour Mirrored(Contour c, bool inX, bool inY) {
     for (OutlinePoint& p : c.points) {
         if (inX) p.p.x = 1024 - p.p.x;
@@ -26,147 +24,9 @@ Contour Mirrored(Contour c, bool inX, bool inY) {
     return c;
 }
 
-Contour Polygon(const std::vector<Vec2>& points, bool hole = false) {
-    std::vector<Corner> corners;
-    for (Vec2 p : points) corners.push_back({p, 0});
-    return RoundedPolygon(corners, hole);
-}
-
-// A rounded square whose sides sag inwards. Each side leaves its corner
-// straight and bends in through an S of two quadratic segments, so the
-// outline meets the box only along its edges.
-Contour Tile(double left, double bottom, double right, double top, double radius, const double sag[4]) {
-    const Vec2 corners[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
-    Contour c;
-    for (int side = 0; side < 4; ++side) {
-        const Vec2 from = corners[side];
-        const Vec2 to = corners[(side + 1) % 4];
-        const double length = Length(to - from);
-        const Vec2 along = Normalize(to - from);
-        const Vec2 in = LeftNormal(along) * -1.0;  // clockwise run: the inside is on the right
-        auto at = [&](double s, double depth) { return from + along * s + in * depth; };
-        const double half = length / 2;
-        const double quarter = radius + (half - radius) / 2;
-        const double bend = (half - radius) / 2;
-        LineTo(c, at(radius, 0));
-        QuadTo(c, at(radius + bend / 2, 0), at(quarter, sag[side] / 2));
-        QuadTo(c, at(half - bend / 2, sag[side]), at(half, sag[side]));
-        QuadTo(c, at(half + bend / 2, sag[side]), at(length - quarter, sag[side] / 2));
-        QuadTo(c, at(length - radius - bend / 2, 0), at(length - radius, 0));
-        c.points.push_back({to, false});  // the rounded corner's control point
-    }
-    return c;
-}
-
-// An almond whose lids are circular arcs through the top and bottom, rounded
-// where they meet by small circles touching the left and right edges. Inset
-// by `inset` it gives its own hole.
-Contour Almond(double top, double bottom, double cornerRadius, double inset, bool hole) {
-    constexpr double kPi = 3.14159265358979323846;
-    const double halfWidth = 512 - cornerRadius;
-    auto lid = [&](double height) {  // radius of a lid circle through the apex, tangent to the corner circles
-        return (halfWidth * halfWidth + height * height - cornerRadius * cornerRadius) / (2 * (height - cornerRadius));
-    };
-    const double upper = lid(top - 512), lower = lid(512 - bottom);
-    const Vec2 upperCentre{512, top - upper}, lowerCentre{512, bottom + lower};
-    const Vec2 leftCorner{cornerRadius, 512}, rightCorner{1024 - cornerRadius, 512};
-    auto angle = [&](Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi; };
-    const double upperLeft = angle(upperCentre, leftCorner), upperRight = angle(upperCentre, rightCorner);
-    const double lowerLeft = angle(lowerCentre, leftCorner), lowerRight = angle(lowerCentre, rightCorner);
-    Contour c;
-    c.hole = hole;
-    ArcTo(c, upperCentre, upper - inset, upperLeft, upperRight);
-    ArcTo(c, rightCorner, cornerRadius - inset, upperRight, lowerRight);
-    ArcTo(c, lowerCentre, lower - inset, lowerRight, lowerLeft);
-    ArcTo(c, leftCorner, cornerRadius - inset, lowerLeft, upperLeft - 360);
-    return c;
-}
-
-// A solid gear: a body disc with square teeth whose outer corners are rounded.
-Contour SolidGear(Vec2 centre, double body, double tipRadius, double toothWidth, double cornerRadius) {
-    const double half = toothWidth / 2;
-    const double baseReach = std::sqrt(body * body - half * half);
-    const double baseAngle = std::asin(half / body) * 180 / 3.14159265358979323846;
-    Contour c;
-    for (int k = 0; k < 6; ++k) {
-        const double axis = 30 + 60 * k;
-        const Vec2 u = Dir(axis), v = LeftNormal(u);
-        ArcTo(c, centre, body, axis - 60 + baseAngle, axis - baseAngle);
-        const Vec2 base0 = centre + u * baseReach - v * half, base1 = centre + u * baseReach + v * half;
-        const Vec2 tip0 = centre + u * tipRadius - v * half, tip1 = centre + u * tipRadius + v * half;
-        Fillet(c, base0, tip0, tip1, cornerRadius);
-        Fillet(c, tip0, tip1, base1, cornerRadius);
-        LineTo(c, base1);
-    }
-    return c;
-}
-
-// One edge of an outlined gear: gaps on a circle and six teeth, each rising
-// from the gap circle at +-baseHalfAngle to a round top of radius `round` that
-// reaches `tip`. Shifted inwards by `inset`, it gives the outline's other edge.
-Contour GearEdge(Vec2 centre, double gap, double tip, double baseHalfAngle, double round, double inset, bool hole) {
-    constexpr double kPi = 3.14159265358979323846;
-    auto angleOf = [](Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi; };
-    const double innerGap = gap - inset;
-    struct Tooth {
-        Vec2 gap0, cap;
-        double cap0, cap1;
-        Vec2 gap1;
-    };
-    auto tooth = [&](int k) {
-        const double axis = 30 + 60 * k;
-        const Vec2 cap = centre + Dir(axis) * (tip - round);
-        const Vec2 base0 = centre + Dir(axis - baseHalfAngle) * gap;
-        // The side leaves the base along the tangent to the round top.
-        const double away = Length(base0 - cap);
-        double touch = angleOf(cap, base0) + std::acos(round / away) * 180 / kPi;
-        while (touch < axis - 180) touch += 360;  // keep the top's arc on the short way round
-        while (touch > axis + 180) touch -= 360;
-        const Vec2 side = Normalize(cap + Dir(touch) * round - base0);
-        const Vec2 shifted = base0 + LeftNormal(side) * inset;
-        const Vec2 rel = shifted - centre;  // the nearer crossing with the shifted gap circle
-        const double b = Dot(rel, side), q = Dot(rel, rel) - innerGap * innerGap;
-        const double t0 = -b - std::sqrt(b * b - q), t1 = -b + std::sqrt(b * b - q);
-        const Vec2 gap0 = shifted + side * (std::abs(t0) < std::abs(t1) ? t0 : t1);
-        const Vec2 gap1 = centre + Mirror(gap0 - centre, Dir(axis));
-        return Tooth{gap0, cap, touch, 2 * axis - touch, gap1};
-    };
-    Contour c;
-    c.hole = hole;
-    for (int k = 0; k < 6; ++k) {
-        const Tooth t = tooth(k), next = tooth(k + 1);
-        LineTo(c, t.gap0);
-        ArcTo(c, t.cap, round - inset, t.cap0, t.cap1);
-        LineTo(c, t.gap1);
-        const double from = angleOf(centre, t.gap1);
-        double to = angleOf(centre, next.gap0);
-        while (to < from) to += 360;
-        ArcTo(c, centre, innerGap, from, to);
-    }
-    return c;
-}
-
-// Outline of a convex polygon grown outwards by `width`, its corners turned
-// round about the polygon's own corners.
-Contour GrownPolygon(const std::vector<Vec2>& anticlockwise, double width) {
-    constexpr double kPi = 3.14159265358979323846;
-    Contour c;
-    const size_t n = anticlockwise.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Vec2 in = Normalize(anticlockwise[i] - anticlockwise[(i + n - 1) % n]);
-        const Vec2 out = Normalize(anticlockwise[(i + 1) % n] - anticlockwise[i]);
-        double a0 = std::atan2(-in.x, in.y) * 180 / kPi;  // outward normals
-        double a1 = std::atan2(-out.x, out.y) * 180 / kPi;
-        while (a1 < a0) a1 += 360;
-        ArcTo(c, anticlockwise[i], width, a0, a1);
-    }
-    return c;
-}
-
 IconGlyph Tile() {
     const double sag[4] = {48, 34, 48, 48};  // left, top, right, bottom
-    IconGlyph g{'A', {Tile(2, 0, 1023, 1024, 50, sag), Circle({512, 510}, 306, true)}, {-2, -3, 1026, 1027}};
-    return g;
+    return {'A', {SaggingSquare(2, 0, 1023, 1024, 50, sag), Circle({512, 510}, 306, true)}, {-2, -3, 1026, 1027}};
 }
 
 IconGlyph FrameCorners() {
@@ -175,7 +35,7 @@ IconGlyph FrameCorners() {
     const Contour corner = RoundedPolygon(
         {{{0, 0}, 128}, {{0, arm}, 0}, {{kLine, arm}, 0}, {{kLine, kLine}, inner}, {{arm, kLine}, 0}, {{arm, 0}, 0}});
     g.contours = {corner, Mirrored(corner, false, true), Mirrored(corner, true, true), Mirrored(corner, true, false)};
-    const double a = 470, b = a + kLine, lo = 299, hi = 1024 - lo + 1;
+    const double a = 470, b = a + kLine, lo = 299, hi = 726;  // the plus: bars 85 wide, 427 long
     g.contours.push_back(Polygon({{a, lo}, {a, a}, {lo, a}, {lo, b}, {a, b}, {a, hi},
                                   {b, hi}, {b, b}, {hi, b}, {hi, a}, {b, a}, {b, lo}}));
     return g;
@@ -194,11 +54,10 @@ IconGlyph Person() {
 }
 
 IconGlyph MapPin() {
-    constexpr double kPi = 3.14159265358979323846;
     const Vec2 head{512, 596}, point{512, 94};
     const double outer = 429, inner = 336, wall = outer - inner;
     // The sides touch the head where its normal is this far below the horizontal.
-    const double touch = std::asin(inner / (head.y - point.y)) * 180 / kPi - 90;
+    const double touch = Degrees(std::asin(inner / (head.y - point.y))) - 90;
     Contour pin;
     ArcTo(pin, head, outer, 180 - touch, touch);
     ArcTo(pin, point, wall, touch, -180 - touch);
@@ -327,6 +186,8 @@ IconGlyph Eyedropper() {
 
 }  // namespace
 
+// The stored boxes are fixed, not measured: the atlas sizes each glyph's
+// bitmap and quad from them, and M is turned about the centre of its box.
 std::vector<IconGlyph> BuildIcons() {
     return {
         Tile(),

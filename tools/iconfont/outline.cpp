@@ -21,6 +21,8 @@ Vec2 Dir(double degrees) {
     const double r = degrees * kPi / 180.0;
     return {std::cos(r), std::sin(r)};
 }
+double Degrees(double radians) { return radians * 180.0 / kPi; }
+double AngleOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }
 Vec2 LeftNormal(Vec2 a) { return {-a.y, a.x}; }
 
 void LineTo(Contour& c, Vec2 p) {

@@ -21,6 +21,9 @@ double Length(Vec2 a);
 Vec2 Normalize(Vec2 a);
 // Unit vector at an angle in degrees, anticlockwise from +x.
 Vec2 Dir(double degrees);
+double Degrees(double radians);
+// Angle of a vector in degrees, anticlockwise from +x, in (-180, 180].
+double AngleOf(Vec2 v);
 // The left-hand normal of a direction (turned a quarter anticlockwise).
 Vec2 LeftNormal(Vec2 a);
 

@@ -32,6 +32,29 @@ Contour Stroke(const std::vector<Vec2>& centreLine, double width, Cap cap, bool 
 // Rounds the corner between the edges previous->corner and corner->next with
 // an arc of the given radius (a plain point when 0).
 void Fillet(Contour& c, Vec2 previous, Vec2 corner, Vec2 next, double radius);
+Contour Polygon(const std::vector<Vec2>& points, bool hole = false);
+// A polygon grown outwards by `width`, its corners turned round about the
+// polygon's own corners (which must run anticlockwise, convex).
+Contour GrownPolygon(const std::vector<Vec2>& anticlockwise, double width);
+
+// A rounded square whose sides sag inwards by sag[] (left, top, right,
+// bottom). Each side leaves its corner straight and bends in to its middle
+// through an S of two quadratic segments, so the outline reaches the box's
+// edges and never passes them.
+Contour SaggingSquare(double left, double bottom, double right, double top, double radius, const double sag[4]);
+// An almond across the em's width from `bottom` to `top`, its lids circular
+// arcs, rounded where they meet by circles of `cornerRadius` touching the
+// em's left and right edges. Inset by `inset` it gives its own hole.
+Contour Almond(double top, double bottom, double cornerRadius, double inset, bool hole);
+// A solid gear: a body disc with six square teeth (the first at 30 degrees)
+// whose outer corners are rounded.
+Contour SolidGear(Vec2 centre, double body, double tipRadius, double toothWidth, double cornerRadius);
+// One edge of an outlined gear: gaps on a circle and six teeth (the first at
+// 30 degrees), each rising from the gap circle at +-baseHalfAngle to a round
+// top of radius `round` that reaches `tip`. Shifted inwards by `inset`, it
+// gives the outline's other edge.
+Contour GearEdge(Vec2 centre, double gap, double tip, double baseHalfAngle, double round, double inset, bool hole);
+
 // Where the lines a0 + s*da and b0 + t*db meet.
 Vec2 Intersect(Vec2 a0, Vec2 da, Vec2 b0, Vec2 db);
 
