@@ -22,6 +22,6 @@ static const bool kKitObjectsReady = [] {
     return true;
 }();
 
-FontBytes gIconFontTtf;
+FontBytes gIconFontTtf = InitIconFontTtf();
 FontBytes gTextFontTtf = InitTextFontTtf();
 FontBytes gBoldFontTtf = InitBoldFontTtf();
