@@ -20,9 +20,19 @@ static bool IsOddWidth(float thickness)
     return (static_cast<int>(thickness) & 1) != 0;
 }
 
-static ImDrawFlags FixCornerFlags(ImDrawFlags flags)
+ImDrawFlags FixRectCornerFlags(ImDrawFlags flags)
 {
     return (flags & ImDrawFlags_RoundCornersMask_) == 0 ? (flags | ImDrawFlags_RoundCornersAll) : flags;
+}
+
+float ClampRectRounding(const ImVec2& a, const ImVec2& b, float rounding, ImDrawFlags flags)
+{
+    const bool both_top = (flags & ImDrawFlags_RoundCornersTop) == ImDrawFlags_RoundCornersTop;
+    const bool both_bottom = (flags & ImDrawFlags_RoundCornersBottom) == ImDrawFlags_RoundCornersBottom;
+    const bool both_left = (flags & ImDrawFlags_RoundCornersLeft) == ImDrawFlags_RoundCornersLeft;
+    const bool both_right = (flags & ImDrawFlags_RoundCornersRight) == ImDrawFlags_RoundCornersRight;
+    rounding = ImMin(rounding, ImFabs(b.x - a.x) * (both_top || both_bottom ? 0.5f : 1.0f) - 1.0f);
+    return ImMin(rounding, ImFabs(b.y - a.y) * (both_left || both_right ? 0.5f : 1.0f) - 1.0f);
 }
 
 void KitPathArcToFastEx(ImDrawList* dl, const ImVec2& centre, float radius, int a_min_sample, int a_max_sample)
@@ -65,13 +75,8 @@ void KitPathArcToFast(ImDrawList* dl, const ImVec2& centre, float radius, int a_
 void KitPathRect(ImDrawList* dl, const ImVec2& a, const ImVec2& b, float rounding, ImDrawFlags flags)
 {
     if (rounding >= 0.5f) {
-        flags = FixCornerFlags(flags);
-        const bool both_top = (flags & ImDrawFlags_RoundCornersTop) == ImDrawFlags_RoundCornersTop;
-        const bool both_bottom = (flags & ImDrawFlags_RoundCornersBottom) == ImDrawFlags_RoundCornersBottom;
-        const bool both_left = (flags & ImDrawFlags_RoundCornersLeft) == ImDrawFlags_RoundCornersLeft;
-        const bool both_right = (flags & ImDrawFlags_RoundCornersRight) == ImDrawFlags_RoundCornersRight;
-        rounding = ImMin(rounding, ImFabs(b.x - a.x) * (both_top || both_bottom ? 0.5f : 1.0f) - 1.0f);
-        rounding = ImMin(rounding, ImFabs(b.y - a.y) * (both_left || both_right ? 0.5f : 1.0f) - 1.0f);
+        flags = FixRectCornerFlags(flags);
+        rounding = ClampRectRounding(a, b, rounding, flags);
     }
     if (rounding < 0.5f || (flags & ImDrawFlags_RoundCornersMask_) == ImDrawFlags_RoundCornersNone) {
         dl->PathLineTo(a);
