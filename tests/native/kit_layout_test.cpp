@@ -6,15 +6,21 @@
 #include "kit/kit_layout.h"
 #include "kit/kit_style.h"
 #include "kit/kit_window.h"
-#include "tests/support/headless_ui_test.h"
+#include "tests/support/kit_fixture.h"
 
 namespace {
 
 constexpr ImGuiWindowFlags kHostFlags =
     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings;
 
-class KitLayoutTest : public HeadlessUiTest {
+class KitLayoutTest : public KitTest {
 protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        ApplyStyleScale();  // no padding or spacing unless a test sets some
+    }
+
     // One frame with `body` inside a 400 x 300 kit window at the screen's corner.
     void InHost(const std::function<void(ImGuiWindow*)>& body)
     {

@@ -8,7 +8,7 @@
 #include "kit/kit_style.h"
 #include "kit/widget_anim_map.h"
 #include "tests/support/draw_inspect.h"
-#include "tests/support/headless_ui_test.h"
+#include "tests/support/kit_fixture.h"
 #include "tests/support/kit_window_scene.h"
 
 namespace {
@@ -22,19 +22,15 @@ constexpr float kGrab = kTrackLen * 200 / 1000;
 constexpr float kRange = 800;
 constexpr ImVec2 kOutside{600, 600};
 
-class KitScrollbarTest : public HeadlessUiTest {
+class KitScrollbarTest : public KitSceneTest {
 protected:
     void SetUp() override
     {
-        HeadlessUiTest::SetUp();
+        KitSceneTest::SetUp();
         ImGui::GetStyle().AntiAliasedFill = false;  // shapes end exactly on their edges
         ImGui::GetStyle().AntiAliasedLines = false;
     }
 
-    KitWindowScene Scene;
-
-    void Frames(int count) { Scene.Frames(Ui, count); }
-    float ScrollY() const { return Scene.List->Scroll.y; }
     ScrollbarAnim& Bar(ImGuiWindow* window)
     {
         return FindAnimRecord<ScrollbarAnim>(ImGui::GetWindowScrollbarID(window, ImGuiAxis_Y));

@@ -14,7 +14,7 @@
 #include "kit/kit_window.h"
 #include "kit/widget_anim_map.h"
 #include "tests/support/draw_inspect.h"
-#include "tests/support/headless_ui_test.h"
+#include "tests/support/kit_fixture.h"
 #include "tests/support/kit_window_scene.h"
 
 namespace {
@@ -25,12 +25,8 @@ constexpr float kReserved = 22;  // bar 10 + spacing 0 + padding 12 at scale 1
 constexpr float kMargin = 20;
 constexpr float kWheelStep = 65;  // five lines of the 13-pixel built-in font
 
-class KitWindowTest : public HeadlessUiTest {
+class KitWindowTest : public KitSceneTest {
 protected:
-    KitWindowScene Scene;
-
-    void Frames(int count) { Scene.Frames(Ui, count); }
-    float ScrollY() const { return Scene.List->Scroll.y; }
     // Runs frames until the list's view has stopped moving for a while.
     void Settle() { Frames(90); }
     void ScrollListTo(float y)
@@ -109,8 +105,9 @@ TEST_F(KitWindowTest, OneWheelNotchGlidesTowardItsTarget)
         Frames(1);
         eased += (kWheelStep - eased) * k;
         EXPECT_EQ(ScrollY(), std::round(eased)) << "frame " << i;
-        if (i == 0)
+        if (i == 0) {
             EXPECT_NEAR(ScrollY() / kWheelStep, 0.27, 0.01) << "about 27 % of the way in the first frame";
+        }
     }
     EXPECT_EQ(ScrollY(), kWheelStep);
     EXPECT_EQ(Scene.List->ScrollTarget.y, FLT_MAX) << "a reached target is spent";

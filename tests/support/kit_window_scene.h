@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "kit/kit_layout.h"
+#include "kit/kit_style.h"
 #include "kit/kit_window.h"
 #include "kit/widget_anim_map.h"
 #include "tests/support/headless_ui.h"
+#include "tests/support/kit_fixture.h"
 
 struct KitWindowScene {
     int Rows = 50;
@@ -51,3 +53,19 @@ inline WindowAnim& AnimOf(ImGuiWindow* window)
 {
     return FindAnimRecord<WindowAnim>(ImHashStr(window->Name, 0, window->ID));
 }
+
+// Kit tests on the scene, with the kit's style scaled as the main window
+// scales it every frame.
+class KitSceneTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        ApplyStyleScale();
+    }
+
+    void Frames(int count) { Scene.Frames(Ui, count); }
+    float ScrollY() const { return Scene.List->Scroll.y; }
+
+    KitWindowScene Scene;
+};
