@@ -1,10 +1,12 @@
 // Child windows: the library's child rules, opened with the kit's own window
 // begin and laid out in the parent with the kit's item size.
 #include <cfloat>
+#include <cstring>
 
 #include "kit/kit_layout.h"
 #include "kit/kit_style.h"
 #include "kit/kit_window.h"
+#include "kit/kit_window_parts.h"
 
 namespace {
 
@@ -12,6 +14,26 @@ namespace {
 // for window padding on a borderless child, bit 31 for flattened navigation.
 constexpr ImGuiWindowFlags kLegacyAlwaysUseWindowPadding = 1 << 30;
 constexpr ImGuiWindowFlags kLegacyNavFlattened = static_cast<ImGuiWindowFlags>(1u << 31);
+
+// A child's window is remembered in its parent's storage under a key made
+// from the child's id, so that the child's long name is hashed only by the
+// library's begin, not a second time to find the window before it.
+ImGuiID ChildWindowKey(ImGuiID child_id)
+{
+    return KitStorageKey(child_id, 0x4B697443u);
+}
+
+ImGuiWindow* FindChildWindow(ImGuiWindow* parent, ImGuiID child_id, const char* name)
+{
+    const ImGuiID window_id = static_cast<ImGuiID>(parent->StateStorage.GetInt(ChildWindowKey(child_id), 0));
+    ImGuiWindow* window = window_id != 0 ? ImGui::FindWindowByID(window_id) : nullptr;
+    if (window != nullptr && std::strcmp(window->Name, name) == 0)
+        return window;
+    window = ImGui::FindWindowByName(name);
+    if (window != nullptr)
+        parent->StateStorage.SetInt(ChildWindowKey(child_id), static_cast<int>(window->ID));
+    return window;
+}
 
 }  // namespace
 
@@ -57,7 +79,7 @@ bool KitBeginChildEx(const char* name, ImGuiID id, const ImVec2& size_arg, ImGui
     const float backup_border = style.ChildBorderSize;
     if ((child_flags & ImGuiChildFlags_Border) == 0)
         style.ChildBorderSize = 0.0f;
-    const bool visible = KitBegin(window_name, nullptr, window_flags);
+    const bool visible = KitBeginWindow(window_name, FindChildWindow(parent, id, window_name), window_flags);
     style.ChildBorderSize = backup_border;
 
     ImGuiWindow* child = g.CurrentWindow;

@@ -54,9 +54,13 @@ void CopyWindowStyle(const From& from, To& to)
     to.DisplaySafeAreaPadding = from.DisplaySafeAreaPadding;
 }
 
+// Whether the library's begin will apply a next-window size of this condition.
 bool ConditionAllows(const ImGuiWindow* window, ImGuiCond cond)
 {
-    return window == nullptr || cond == 0 || (window->SetWindowSizeAllowFlags & cond) != 0;
+    if (window == nullptr || cond == 0 || (window->SetWindowSizeAllowFlags & cond) != 0)
+        return true;
+    const bool appearing = window->LastFrameActive < GImGui->FrameCount - 1;
+    return (cond & ImGuiCond_Appearing) != 0 && appearing;
 }
 
 KitWindowBeginState NoteBeginState(const ImGuiWindow* window)
@@ -214,17 +218,33 @@ void LayOutScrolledRects(ImGuiWindow* window)
     dc.NavWindowHasScrollY = window->ScrollMax.y > 0.0f;
 }
 
+// The window's record is kept under its GetID of its own name, taken right
+// after its id stack is reset. That depends on the window alone (a name that
+// changes does so before a "###", where the hash starts again), so it is
+// hashed once and remembered in the window's own storage.
+ImGuiID WindowAnimId(ImGuiWindow* window)
+{
+    const ImGuiID key = KitStorageKey(window->ID, 0x4B697441u);
+    ImGuiID id = static_cast<ImGuiID>(window->StateStorage.GetInt(key, 0));
+    if (id == 0) {
+        id = ImHashStr(window->Name, 0, window->ID);
+        window->StateStorage.SetInt(key, static_cast<int>(id));
+    }
+    return id;
+}
+
 }  // namespace
 
-bool KitBegin(std::string_view name_view, bool* /*p_open*/, ImGuiWindowFlags flags)
+bool KitBegin(std::string_view name, bool* /*p_open*/, ImGuiWindowFlags flags)
+{
+    return KitBeginWindow(name.data(), ImGui::FindWindowByName(name.data()), flags);
+}
+
+bool KitBeginWindow(const char* name, ImGuiWindow* window, ImGuiWindowFlags flags)
 {
     ImGuiContext& g = *GImGui;
-    const char* name = name_view.data();
-    ImGuiWindow* window = ImGui::FindWindowByName(name);
     const bool first_begin = window == nullptr || window->LastFrameActive != g.FrameCount;
     const KitWindowBeginState state = first_begin ? NoteBeginState(window) : KitWindowBeginState{};
-    // Same id as the window's GetID of its name once its id stack is reset.
-    const ImGuiID anim_id = ImHashStr(name, 0, ImHashStr(name));
 
     // The library must neither draw a background or scrollbars of its own nor
     // handle the scrollbars' input: the kit does both below.
@@ -240,14 +260,14 @@ bool KitBegin(std::string_view name_view, bool* /*p_open*/, ImGuiWindowFlags fla
         return visible;
     window->Flags &= ~lent_flags;
 
-    WindowAnim& anim = FindAnimRecord<WindowAnim>(anim_id);
+    WindowAnim& anim = FindAnimRecord<WindowAnim>(WindowAnimId(window));
     KitApplyWindowMinSize(window, state);
     if (!window->Collapsed) {
         UpdateScrollbarVisibility(window, state);
         ReserveScrollbarRoom(window, anim, state.ScrollMaxYLastFrame);
     }
-    const ImRect host_rect = HostRect(window);
-    LayOutFixedRects(window, host_rect);
+    const ImRect library_clip = window->InnerClipRect;
+    LayOutFixedRects(window, HostRect(window));
 
     // The library clamped the scroll and dropped its target; the kit scrolls
     // by its own rule from where the window really was.
@@ -255,19 +275,33 @@ bool KitBegin(std::string_view name_view, bool* /*p_open*/, ImGuiWindowFlags fla
     window->ScrollTarget = state.ScrollTarget;
     KitUpdateWindowScroll(window, anim, state.SkipItemsLastFrame);
 
-    // Decorations go under the window's outer clip rectangle, before the
-    // inner one that the library pushed.
-    ImGui::PopClipRect();
+    // Decorations go on the parent's list (under the parent's clipping) or on
+    // the window's own under its outer clip rectangle, below the inner one
+    // the library pushed.
+    bool inner_clip_popped = false;
     if (!window->Collapsed) {
+        const bool in_parent = KitDecoratesInParent(window);
+        if (in_parent) {
+            window->DrawList = window->ParentWindow->DrawList;
+        } else {
+            ImGui::PopClipRect();
+            inner_clip_popped = true;
+        }
         const bool skip_items = window->SkipItems;
         const ImGuiLastItemData last_item = g.LastItemData;
         window->SkipItems = false;  // the scrollbars are items of this frame
         KitRenderWindowDecorations(window, state.BgAlpha);
         window->SkipItems = skip_items;
         g.LastItemData = last_item;
+        window->DrawList = &window->DrawListInst;
     }
     LayOutScrolledRects(window);
-    ImGui::PushClipRect(window->InnerClipRect.Min, window->InnerClipRect.Max, true);
+    const ImRect& clip = window->InnerClipRect;
+    if (inner_clip_popped || clip.Min != library_clip.Min || clip.Max != library_clip.Max) {
+        if (!inner_clip_popped)
+            ImGui::PopClipRect();
+        ImGui::PushClipRect(clip.Min, clip.Max, true);
+    }
     window->WriteAccessed = false;
     return visible;
 }

@@ -4,6 +4,7 @@
 #include "kit/kit_scrollbar.h"
 #include "kit/kit_style.h"
 #include "kit/kit_window.h"
+#include "kit/kit_window_parts.h"
 
 namespace {
 
@@ -14,22 +15,6 @@ ImGuiCol BackgroundColorIndex(const ImGuiWindow* window)
     if (window->Flags & ImGuiWindowFlags_ChildWindow)
         return ImGuiCol_ChildBg;
     return ImGuiCol_WindowBg;
-}
-
-// A child draws its decorations on its parent's list, saving a draw call,
-// unless the parent has drawn nothing yet or the child overlaps the child
-// before it (their order would then matter).
-bool DecoratesInParent(const ImGuiWindow* window)
-{
-    const ImGuiWindowFlags flags = window->Flags;
-    if (!(flags & ImGuiWindowFlags_ChildWindow) || (flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip)))
-        return false;
-    const ImGuiWindow* parent = window->ParentWindow;
-    const ImVector<ImGuiWindow*>& siblings = parent->DC.ChildWindows;
-    const ImGuiWindow* previous = siblings.Size >= 2 ? siblings[siblings.Size - 2] : nullptr;
-    if (previous != nullptr && previous->Rect().Overlaps(window->Rect()))
-        return false;
-    return window->DrawList->CmdBuffer.back().ElemCount == 0 && parent->DrawList->VtxBuffer.Size != 0;
 }
 
 void DrawBackground(ImGuiWindow* window, float bg_alpha)
@@ -63,6 +48,21 @@ void DrawShadow(ImGuiWindow* window)
 
 }  // namespace
 
+// Not when the parent has drawn nothing yet, or when the child overlaps the
+// child before it (their order would then matter).
+bool KitDecoratesInParent(const ImGuiWindow* window)
+{
+    const ImGuiWindowFlags flags = window->Flags;
+    if (!(flags & ImGuiWindowFlags_ChildWindow) || (flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip)))
+        return false;
+    const ImGuiWindow* parent = window->ParentWindow;
+    const ImVector<ImGuiWindow*>& siblings = parent->DC.ChildWindows;
+    const ImGuiWindow* previous = siblings.Size >= 2 ? siblings[siblings.Size - 2] : nullptr;
+    if (previous != nullptr && previous->Rect().Overlaps(window->Rect()))
+        return false;
+    return window->DrawList->CmdBuffer.back().ElemCount == 0 && parent->DrawList->VtxBuffer.Size != 0;
+}
+
 void KitRenderWindowOuterBorders(ImGuiWindow* window)
 {
     const float border = window->WindowBorderSize;
@@ -75,9 +75,6 @@ void KitRenderWindowOuterBorders(ImGuiWindow* window)
 
 void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha)
 {
-    const bool in_parent = DecoratesInParent(window);
-    if (in_parent)
-        window->DrawList = window->ParentWindow->DrawList;
     DrawBackground(window, bg_alpha);
     DrawShadow(window);
     if (window->ScrollbarX)
@@ -85,6 +82,4 @@ void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha)
     if (window->ScrollbarY)
         KitScrollbar(ImGuiAxis_Y);
     KitRenderWindowOuterBorders(window);
-    if (in_parent)
-        window->DrawList = &window->DrawListInst;
 }

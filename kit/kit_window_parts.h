@@ -20,8 +20,23 @@ struct KitWindowBeginState {
     float BgAlpha = -1;                  // the next-window background alpha, negative when not set
 };
 
+// A key for the kit's own entries in a window's storage, kept apart from the
+// ids of the window's items (which key the library's entries there).
+inline ImGuiID KitStorageKey(ImGuiID id, ImU32 tag)
+{
+    return ImHashData(&id, sizeof(id), tag);
+}
+
+// KitBegin of the window named `name`, which the caller has already looked up
+// (null when there is none yet).
+bool KitBeginWindow(const char* name, ImGuiWindow* window, ImGuiWindowFlags flags);
+
 // Sizes the window by the kit's minimum-size rule after the library sized it.
 void KitApplyWindowMinSize(ImGuiWindow* window, const KitWindowBeginState& state);
+
+// Whether a child draws its decorations on its parent's list, saving a draw
+// call; the window's own list otherwise.
+bool KitDecoratesInParent(const ImGuiWindow* window);
 
 // The eased scroll step of a window's first begin in a frame.
 void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_items_last_frame);

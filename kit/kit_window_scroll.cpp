@@ -86,8 +86,7 @@ ImVec2 KitCalcNextScrollFromScrollTargetAndClamp(ImGuiWindow* window, bool clamp
 void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_items_last_frame)
 {
     ImGuiContext& g = *GImGui;
-    const ImGuiID bar_id = ImGui::GetWindowScrollbarID(window, ImGuiAxis_Y);
-    const bool bar_held = g.ActiveId == bar_id;
+    const bool bar_held = g.ActiveId != 0 && g.ActiveId == ImGui::GetWindowScrollbarID(window, ImGuiAxis_Y);
     // Windows the mouse is not over keep their scroll and target untouched.
     if (!ImGui::IsWindowHovered() && !HoveredWindowPassesWheel() && !bar_held)
         return;

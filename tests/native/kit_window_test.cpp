@@ -181,6 +181,11 @@ struct CardCase {
     bool ParentScrolls;
 };
 
+void PrintTo(const CardCase& c, std::ostream* os)
+{
+    *os << c.Card;
+}
+
 class KitWindowCardTest : public KitWindowTest, public testing::WithParamInterface<CardCase> {};
 
 // A card takes no wheel and passes it to its parent, which must then scroll
