@@ -236,6 +236,38 @@ TEST_F(KitWindowTest, WindowNotUnderTheMouseKeepsItsScrollUntilItIsAgain)
     EXPECT_EQ(ScrollY(), 100);
 }
 
+// The dropdown's list: a tooltip-type window of fixed size over the others,
+// with an always-shown bar, scrolls like a child.
+TEST_F(KitWindowTest, FixedSizeTooltipWindowScrollsAndShowsItsBar)
+{
+    ImGuiWindow* list = nullptr;
+    auto frame = [&] {
+        Ui.Frame([&] {
+            Scene.Draw();
+            ImGui::SetNextWindowPos(ImVec2(400, 100));
+            KitSetNextWindowSize(ImVec2(200, 120));
+            KitBegin("dropdown_window1", nullptr, 0x42001163 | ImGuiWindowFlags_AlwaysVerticalScrollbar);
+            list = ImGui::GetCurrentWindow();
+            for (int i = 0; i < 8; i++)
+                KitDummy(ImVec2(180, 30));
+            ImGui::End();
+        });
+    };
+    for (int i = 0; i < 3; i++)
+        frame();
+    ASSERT_EQ(list->Size, ImVec2(200, 120));
+    EXPECT_EQ(list->ScrollMax.y, 120);
+    Ui.MoveMouse(ImVec2(450, 150));
+    for (int i = 0; i < 3; i++)
+        frame();
+    ASSERT_EQ(GImGui->HoveredWindow, list);
+    Ui.Wheel(0, -1);
+    for (int i = 0; i < 90; i++)
+        frame();
+    EXPECT_EQ(list->Scroll.y, kWheelStep);  // 120 x 0.67 leaves the full step
+    EXPECT_NEAR(AnimOf(list).ScrollbarWidth, kReserved, 0.01);
+}
+
 TEST_F(KitWindowTest, NextScrollClampsOrLandsTheMarginPastAnEnd)
 {
     struct Case {
