@@ -77,12 +77,8 @@ TEST_F(KitScrollbarTest, BarFadesInWhenTheWindowFirstOverflows)
     Scene.Rows = 5;
     Frames(3);
     Scene.Rows = 50;
-    float visible = 0;
     int frames = 0;
-    while (visible == 0 && frames++ < 3) {
-        Frames(1);
-        visible = Bar(Scene.List).VisibleT;
-    }
+    const float visible = FramesUntilNonZero([&] { return Bar(Scene.List).VisibleT; }, 3, &frames);
     EXPECT_FLOAT_EQ(visible, 8.0f / 60.0f);
     Frames(6);
     EXPECT_LT(Bar(Scene.List).VisibleT, 1.0f);

@@ -55,12 +55,8 @@ TEST_F(KitWindowTest, ScrollbarRoomEasesInWhileContentOverflowsAndOutWhenItFits)
     EXPECT_EQ(Scene.List->InnerRect.Max.x, 300);
 
     Scene.Rows = 50;
-    float width = 0;
     int frames = 0;
-    while (width == 0 && frames++ < 4) {
-        Frames(1);
-        width = AnimOf(Scene.List).ScrollbarWidth;
-    }
+    float width = FramesUntilNonZero([&] { return AnimOf(Scene.List).ScrollbarWidth; }, 4, &frames);
     ASSERT_LE(frames, 3) << "the room starts to open within a frame of the overflow being measured";
     const float k = AnimStep(16);
     EXPECT_FLOAT_EQ(width, kReserved * k);

@@ -67,5 +67,18 @@ protected:
     void Frames(int count) { Scene.Frames(Ui, count); }
     float ScrollY() const { return Scene.List->Scroll.y; }
 
+    // Runs frames, `limit` at most, until `read` gives other than 0; returns
+    // that value and counts the frames in `frames`.
+    float FramesUntilNonZero(const std::function<float()>& read, int limit, int* frames)
+    {
+        float value = 0;
+        for (*frames = 0; value == 0 && *frames < limit;) {
+            Frames(1);
+            ++*frames;
+            value = read();
+        }
+        return value;
+    }
+
     KitWindowScene Scene;
 };
