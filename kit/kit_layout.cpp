@@ -51,3 +51,65 @@ void KitItemSize(const ImVec2& size, float text_baseline_y)
     if (window->DC.LayoutType == ImGuiLayoutType_Horizontal)
         KitSameLine(0, -1);
 }
+
+void KitSetCursorPosY(float y)
+{
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->DC.CursorPos.y = window->Pos.y - window->Scroll.y + y;
+    window->DC.IsSetPos = true;
+}
+
+void KitSetCursorScreenPos(const ImVec2& pos, int axes)
+{
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (axes != 2)
+        window->DC.CursorPos.x = pos.x;
+    if (axes != 1)
+        window->DC.CursorPos.y = pos.y;
+    window->DC.IsSetPos = true;
+}
+
+void KitDummy(const ImVec2& size)
+{
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems)
+        return;
+    const ImRect bb(window->DC.CursorPos, window->DC.CursorPos + size);
+    KitItemSize(size, -1.0f);
+    ImGui::ItemAdd(bb, 0);
+}
+
+void KitEndGroup()
+{
+    // The library's group end lays the group out through its own item size,
+    // which differs from ours only in the line gap: lend it ours for the call.
+    ImGuiStyle& style = ImGui::GetStyle();
+    const float backup = style.ItemSpacing.y;
+    style.ItemSpacing.y = GetKitStyle().ItemSpacing.y;
+    ImGui::EndGroup();
+    style.ItemSpacing.y = backup;
+}
+
+ImVec2 KitGetContentRegionAvail()
+{
+    return ImGui::GetContentRegionAvail();
+}
+
+void KitSetNextWindowSize(const ImVec2& size)
+{
+    ImGui::SetNextWindowSize(size, ImGuiCond_Always);
+}
+
+ImVec2 KitCalcTextSize(ImFont* font, const char* text, float wrap_width)
+{
+    ImGui::PushFont(font);
+    ImGuiContext& g = *GImGui;
+    ImVec2 size(0.0f, g.FontSize);
+    if (text != nullptr) {
+        // The whole string: no "##" cut, unlike the library's CalcTextSize.
+        size = g.Font->CalcTextSizeA(g.FontSize, FLT_MAX, wrap_width, text, nullptr);
+        size.x = IM_TRUNC(size.x + 0.99999f);
+    }
+    ImGui::PopFont();
+    return size;
+}

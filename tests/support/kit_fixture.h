@@ -2,6 +2,8 @@
 // headless interface to draw in.
 #pragma once
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_ui.h"
@@ -12,3 +14,14 @@ protected:
     void SetUp() override { ResetProgramState(); }
     HeadlessUi Ui;
 };
+
+// Readable failure messages for the library's points and rectangles.
+inline void PrintTo(const ImVec2& v, std::ostream* os)
+{
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+
+inline void PrintTo(const ImRect& r, std::ostream* os)
+{
+    *os << "(" << r.Min.x << ", " << r.Min.y << ")-(" << r.Max.x << ", " << r.Max.y << ")";
+}
