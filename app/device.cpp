@@ -70,7 +70,7 @@ void CleanupDeviceD3D()
 
 void CreateLogoTexture()
 {
-    D3DXCreateTextureFromFileInMemoryEx(gD3DDevice, kLogoPng, static_cast<UINT>(kLogoPngSize), 150, 150, D3DX_DEFAULT, 0,
+    D3DXCreateTextureFromFileInMemoryEx(gD3DDevice, gLogoPng, static_cast<UINT>(gLogoPngSize), 150, 150, D3DX_DEFAULT, 0,
                                         D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr,
                                         &gLogoTexture);
 }

@@ -16,8 +16,8 @@ extern uint32_t gResizeHeight;
 extern IDirect3DTexture9* gLogoTexture;
 
 // The embedded logo image, a PNG file.
-extern const unsigned char kLogoPng[];
-extern const std::size_t kLogoPngSize;
+extern const unsigned char gLogoPng[];
+extern const std::size_t gLogoPngSize;
 
 // Creates gD3D and gD3DDevice for the overlay; false when either fails.
 bool CreateDeviceD3D(HWND window);

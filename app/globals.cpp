@@ -8,6 +8,7 @@
 #include "kit/kit_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/kit_style.h"
+#include "kit/widget_anim_map.h"
 
 std::vector<KitStyleMod> gKitStyleVarStack;
 std::vector<KitColorMod> gKitColorStack;
@@ -16,10 +17,11 @@ static const bool kKitObjectsReady = [] {
     InitKitColorTable();
     InitKitMetrics();
     InitUiState();
+    InitWidgetAnimMap();
     InitFontCache();
     return true;
 }();
 
-FontBytes gIconFontTtf;
+FontBytes gIconFontTtf = InitIconFontTtf();
 FontBytes gTextFontTtf = InitTextFontTtf();
 FontBytes gBoldFontTtf = InitBoldFontTtf();

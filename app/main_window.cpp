@@ -8,14 +8,16 @@
 #include "imgui_internal.h"
 #include "kit/font_cache.h"
 #include "kit/kit_colors.h"
+#include "kit/kit_layout.h"
 #include "kit/kit_style.h"
+#include "kit/kit_window.h"
 
 void RenderMainWindow()
 {
     UiState& ui = *gUiState;
     const float s = ui.Scale;
-    ImGui::SetNextWindowSize(ImVec2(std::round(ui.WindowSize.x * s), std::round(ui.WindowSize.y * s)));
-    ImGui::Begin("Corvane Optimizer", nullptr, ui.WindowFlags);
+    KitSetNextWindowSize(ImVec2(std::round(ui.WindowSize.x * s), std::round(ui.WindowSize.y * s)));
+    KitBegin("Corvane Optimizer", nullptr, ui.WindowFlags);
     ApplyStyleScale();
 
     ImGuiWindow* window = ImGui::GetCurrentWindow();

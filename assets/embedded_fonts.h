@@ -8,5 +8,6 @@ extern FontBytes gIconFontTtf;
 extern FontBytes gTextFontTtf;
 extern FontBytes gBoldFontTtf;
 
+FontBytes InitIconFontTtf();
 FontBytes InitTextFontTtf();
 FontBytes InitBoldFontTtf();

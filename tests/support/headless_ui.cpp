@@ -66,3 +66,38 @@ void HeadlessUi::Key(ImGuiKey key, bool down)
 {
     ImGui::GetIO().AddKeyEvent(key, down);
 }
+
+void HeadlessUi::DrawFrame(const std::function<void(ImDrawList*)>& body, ImVec2 pos, ImVec2 size)
+{
+    Frame([&] {
+        BeginTestWindow("draw test", pos, size);
+        body(ImGui::GetWindowDrawList());
+        ImGui::End();
+    });
+}
+
+void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags flags)
+{
+    ImGui::SetNextWindowPos(pos, ImGuiCond_Always);
+    ImGui::SetNextWindowSize(size, ImGuiCond_Always);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings | flags);
+    ImGui::PopStyleVar(2);
+}
+
+ImDrawList* WindowDrawList(const char* name)
+{
+    ImGuiWindow* window = ImGui::FindWindowByName(name);
+    return window ? window->DrawList : nullptr;
+}
+
+std::vector<ImDrawVert> VerticesFrom(const ImDrawList* dl, int first)
+{
+    return std::vector<ImDrawVert>(dl->VtxBuffer.Data + first, dl->VtxBuffer.Data + dl->VtxBuffer.Size);
+}
+
+ImVec4 VertexColor(const ImDrawVert& v)
+{
+    return ImGui::ColorConvertU32ToFloat4(v.col);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -27,6 +28,25 @@ struct HeadlessUi {
     void Wheel(float x, float y);
     void Key(ImGuiKey key, bool down);
 
+    // One frame whose body draws on the list of a plain test window at pos
+    // (see BeginTestWindow).
+    void DrawFrame(const std::function<void(ImDrawList*)>& body, ImVec2 pos = ImVec2(0, 0),
+                   ImVec2 size = ImVec2(400, 300));
+
     ImGuiContext* Context = nullptr;
     float DeltaTime;
 };
+
+// Opens a window at a known place: no decorations, padding or border and not
+// movable, so its cursor starts at pos and its clip rectangle is
+// (pos, pos + size) for whole-pixel values. Close it with ImGui::End.
+void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags flags = 0);
+
+// The draw list of the named window, or null when there is no such window.
+ImDrawList* WindowDrawList(const char* name);
+
+// Copies of the vertices a list gained from index `first` on.
+std::vector<ImDrawVert> VerticesFrom(const ImDrawList* dl, int first);
+
+// A vertex colour as four floats in 0..1.
+ImVec4 VertexColor(const ImDrawVert& v);

@@ -3,6 +3,7 @@
 #include "app/ui_state.h"
 #include "kit/font_cache.h"
 #include "kit/kit_style.h"
+#include "kit/widget_anim_map.h"
 
 void ResetProgramState()
 {
@@ -10,4 +11,5 @@ void ResetProgramState()
     gFontCache->Records.clear();
     gKitStyleVarStack.clear();
     gKitColorStack.clear();
+    gWidgetAnimMap->Records.clear();
 }

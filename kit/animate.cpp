@@ -1,0 +1,29 @@
+#include "kit/animate.h"
+
+#include "app/ui_state.h"
+#include "imgui.h"
+
+float AnimStep(float speed)
+{
+    const float k = speed * gUiState->AnimSpeed / ImGui::GetIO().Framerate;
+    return k < 1.0f ? k : 1.0f;
+}
+
+float AnimateFloat(float* v, float target, float speed, int mode)
+{
+    if (mode == AnimateMode_Linear) {
+        const float k = AnimStep(speed);
+        if (target > *v) {
+            *v += k;
+            if (*v > target)
+                *v = target;
+        } else if (*v > target) {
+            *v -= k;
+            if (target > *v)
+                *v = target;
+        }
+    } else if (mode == AnimateMode_Lerp) {
+        *v += (target - *v) * AnimStep(speed);
+    }
+    return *v;
+}

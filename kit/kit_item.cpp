@@ -1,0 +1,35 @@
+#include "kit/kit_item.h"
+
+#include "kit/kit_layout.h"
+
+bool KitRectHovered(const ImRect& r)
+{
+    const ImVec2& m = ImGui::GetIO().MousePos;
+    return m.x >= r.Min.x && m.y >= r.Min.y && m.x < r.Max.x && m.y < r.Max.y;
+}
+
+bool KitClicked(bool hovered)
+{
+    return hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false) && ImGui::IsWindowHovered();
+}
+
+const char* KitLabelEnd(std::string_view label)
+{
+    return ImGui::FindRenderedTextEnd(label.data());
+}
+
+KitItem BeginKitItem(std::string_view label, const ImVec2& size)
+{
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    KitItem item;
+    item.Id = window->GetID(label.data());
+    item.Bb = ImRect(window->DC.CursorPos, window->DC.CursorPos + size);
+    item.Size = item.Bb.Max - item.Bb.Min;
+    const ImRect& clip = window->ClipRect;
+    item.Visible = clip.Max.y > item.Bb.Min.y && item.Bb.Max.y > clip.Min.y && clip.Max.x > item.Bb.Min.x &&
+                   item.Bb.Max.x > clip.Min.x;
+    item.Hovered = KitRectHovered(item.Bb);
+    KitItemSize(item.Size, -1.0f);
+    ImGui::ItemAdd(item.Bb, item.Id);
+    return item;
+}

@@ -1,0 +1,28 @@
+// The kit's layout functions and child windows: the library's own rules,
+// reading KitStyle where the library reads its style.
+#pragma once
+
+#include <string_view>
+
+#include "imgui.h"
+#include "imgui_internal.h"
+
+void KitSetCursorPosY(float y);
+// axes: 0 sets both coordinates, 2 only y.
+void KitSetCursorScreenPos(const ImVec2& pos, int axes = 0);
+void KitSameLine(float offset_from_start_x = 0.0f, float spacing = -1.0f);
+void KitItemSize(const ImVec2& size, float text_baseline_y = -1.0f);
+void KitDummy(const ImVec2& size);
+void KitEndGroup();
+ImVec2 KitGetContentRegionAvail();
+void KitSetNextWindowSize(const ImVec2& size);
+ImVec2 KitCalcTextSize(ImFont* font, const char* text, float wrap_width = -1.0f);
+
+bool KitBeginChildEx(const char* name, ImGuiID id, const ImVec2& size, ImGuiChildFlags child_flags,
+                     ImGuiWindowFlags window_flags);
+void KitEndChild();
+
+// A child window with its own padding and spacing; always close with EndKitChild.
+void BeginKitChild(std::string_view label, const ImVec2& size, const ImVec2& window_padding, const ImVec2& item_spacing,
+                   ImGuiWindowFlags flags);
+void EndKitChild();

@@ -1,0 +1,192 @@
+#include <cstring>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "kit/kit_layout.h"
+#include "kit/kit_style.h"
+#include "kit/kit_window.h"
+#include "tests/support/kit_fixture.h"
+
+namespace {
+
+constexpr ImGuiWindowFlags kHostFlags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings;
+
+class KitLayoutTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        ApplyStyleScale();  // no padding or spacing unless a test sets some
+    }
+
+    // One frame with `body` inside a 400 x 300 kit window at the screen's corner.
+    void InHost(const std::function<void(ImGuiWindow*)>& body)
+    {
+        Ui.Frame([&] {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            KitSetNextWindowSize(ImVec2(400, 300));
+            KitBegin("host", nullptr, kHostFlags);
+            body(ImGui::GetCurrentWindow());
+            ImGui::End();
+        });
+    }
+};
+
+TEST_F(KitLayoutTest, SameLineAndItemSizeFollowTheKitSpacing)
+{
+    InHost([](ImGuiWindow* w) {
+        KitPushStyleVar(KitStyleVar_ItemSpacing, ImVec2(8, 4));
+        const ImVec2 start = w->DC.CursorPos;
+        KitDummy(ImVec2(30, 10));
+        EXPECT_EQ(w->DC.CursorPos.y, start.y + 10 + 4) << "next line starts the spacing below";
+        KitSameLine();
+        EXPECT_EQ(w->DC.CursorPos.x, start.x + 30 + 8) << "same line: the spacing to the right";
+        EXPECT_EQ(w->DC.CursorPos.y, start.y) << "same line: on the previous line's top";
+        KitSameLine(100);
+        EXPECT_EQ(w->DC.CursorPos.x, w->Pos.x + 100) << "an offset counts from the window's edge, no spacing";
+        KitSameLine(0, 3);
+        EXPECT_EQ(w->DC.CursorPos.x, start.x + 30 + 3);
+
+        KitDummy(ImVec2(5, 6));  // ends the line
+        const float y = w->DC.CursorPos.y;
+        KitItemSize(ImVec2(0, 0));
+        EXPECT_EQ(w->DC.CursorPos.y, y + 4) << "an empty item still advances by the spacing";
+
+        KitPushStyleVar(KitStyleVar_ItemSpacing, ImVec2(0, 0));
+        const float top = w->DC.CursorPos.y;
+        KitDummy(ImVec2(10, 7));
+        KitDummy(ImVec2(10, 7));
+        EXPECT_EQ(w->DC.CursorPos.y, top + 14) << "without spacing items touch";
+        EXPECT_EQ(w->DC.CursorMaxPos.y, top + 14);
+        KitPopStyleVar(2);
+    });
+}
+
+TEST_F(KitLayoutTest, GroupIsOneItemLaidOutWithTheKitSpacing)
+{
+    InHost([](ImGuiWindow* w) {
+        KitPushStyleVar(KitStyleVar_ItemSpacing, ImVec2(6, 9));
+        const ImVec2 start = w->DC.CursorPos;
+        ImGui::BeginGroup();
+        KitDummy(ImVec2(20, 10));
+        KitDummy(ImVec2(40, 10));
+        KitEndGroup();
+        EXPECT_EQ(GImGui->LastItemData.Rect.Min, start);
+        EXPECT_EQ(GImGui->LastItemData.Rect.Max, start + ImVec2(40, 29));
+        EXPECT_EQ(w->DC.CursorPos.y, start.y + 29 + 9);
+        KitSameLine();
+        EXPECT_EQ(w->DC.CursorPos.x, start.x + 40 + 6);
+        KitPopStyleVar(1);
+    });
+}
+
+TEST_F(KitLayoutTest, PaddedChildKeepsItsStyleInsideAndRestoresItAfter)
+{
+    KitStyle& style = GetKitStyle();
+    style.WindowPadding = ImVec2(3, 3);
+    style.ItemSpacing = ImVec2(5, 5);
+    InHost([&](ImGuiWindow* host) {
+        const ImVec2 start = host->DC.CursorPos;
+        BeginKitChild("child", ImVec2(200, 50), ImVec2(11, 13), ImVec2(2, 17), 0);
+        ImGuiWindow* child = ImGui::GetCurrentWindow();
+        EXPECT_EQ(child->WindowPadding, ImVec2(11, 13)) << "a borderless kit child still takes its padding";
+        EXPECT_EQ(child->DC.CursorPos, child->Pos + ImVec2(11, 13));
+        EXPECT_EQ(style.ItemSpacing, ImVec2(2, 17));
+        KitDummy(ImVec2(10, 10));
+        EXPECT_EQ(child->DC.CursorPos.y, child->Pos.y + 13 + 10 + 17);
+        EndKitChild();
+
+        EXPECT_EQ(style.WindowPadding, ImVec2(3, 3));
+        EXPECT_EQ(style.ItemSpacing, ImVec2(5, 5));
+        EXPECT_TRUE(gKitStyleVarStack.empty());
+        EXPECT_EQ(child->Pos, start);
+        EXPECT_EQ(child->Size, ImVec2(200, 50));
+        EXPECT_EQ(host->DC.CursorPos.y, start.y + 50 + 5) << "the child's item uses the parent's spacing";
+        EXPECT_EQ(GImGui->LastItemData.ID, child->ChildId);
+        EXPECT_TRUE(child->Flags & ImGuiWindowFlags_NoSavedSettings);
+        EXPECT_TRUE(child->Flags & ImGuiWindowFlags_NoFocusOnAppearing);
+    });
+}
+
+TEST_F(KitLayoutTest, ChildSizeTakesTheRestOfTheRegionOrLeavesRoom)
+{
+    struct Case {
+        ImVec2 Request;
+        ImVec2 Expected;  // in a 400 x 300 host with no padding, at its top-left
+    };
+    const Case cases[] = {
+        {{0, 0}, {400, 300}},
+        {{-30, -20}, {370, 280}},
+        {{-1000, 50}, {4, 50}},
+        {{120, 0}, {120, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Request.x << ", " << c.Request.y);
+        InHost([&](ImGuiWindow*) {
+            BeginKitChild("fill", c.Request, ImVec2(0, 0), ImVec2(0, 0), ImGuiWindowFlags_NoScrollbar);
+            EXPECT_EQ(ImGui::GetCurrentWindow()->Size, c.Expected);
+            EndKitChild();
+        });
+    }
+}
+
+TEST_F(KitLayoutTest, ChildNameCarriesItsIdSoScopesKeepChildrenApart)
+{
+    InHost([](ImGuiWindow* host) {
+        ImGuiWindow* children[2];
+        for (int scope = 0; scope < 2; scope++) {
+            ImGui::PushID(scope);
+            const ImGuiID id = host->GetID("card");
+            BeginKitChild("card", ImVec2(50, 20), ImVec2(0, 0), ImVec2(0, 0), 0);
+            children[scope] = ImGui::GetCurrentWindow();
+            char expected[64];
+            ImFormatString(expected, sizeof(expected), "host/card_%08X", id);
+            EXPECT_STREQ(children[scope]->Name, expected);
+            EXPECT_EQ(children[scope]->ChildId, id);
+            EndKitChild();
+            ImGui::PopID();
+        }
+        EXPECT_NE(children[0], children[1]);
+    });
+}
+
+TEST_F(KitLayoutTest, LegacyFlagBitsBecomePaddingAndFlattenedNavigation)
+{
+    InHost([](ImGuiWindow* host) {
+        const ImGuiWindowFlags card_flags = static_cast<ImGuiWindowFlags>(0xC000011Cu);
+        KitPushStyleVar(KitStyleVar_WindowPadding, ImVec2(15, 15));
+        KitBeginChildEx("Xcontent_child", host->GetID("Xcontent_child"), ImVec2(100, 40), ImGuiChildFlags_None,
+                        card_flags);
+        ImGuiWindow* card = ImGui::GetCurrentWindow();
+        EXPECT_EQ(card->WindowPadding, ImVec2(15, 15));
+        EXPECT_TRUE(card->ChildFlags & ImGuiChildFlags_AlwaysUseWindowPadding);
+        EXPECT_TRUE(card->Flags & ImGuiWindowFlags_NavFlattened);
+        EXPECT_TRUE(card->Flags & ImGuiWindowFlags_NoResize);
+        KitEndChild();
+        KitPopStyleVar(1);
+    });
+}
+
+TEST_F(KitLayoutTest, CalcTextSizeMeasuresTheWholeTextRoundedUp)
+{
+    InHost([](ImGuiWindow*) {
+        ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+        const int stack = GImGui->FontStack.Size;
+        const float size = font->FontSize;
+        // The built-in font is 7 pixels a glyph: widths are whole already.
+        EXPECT_EQ(KitCalcTextSize(nullptr, "abc").x, 21);
+        EXPECT_EQ(KitCalcTextSize(nullptr, "ab##cd").x, 42) << "no cut at ##";
+        EXPECT_EQ(KitCalcTextSize(nullptr, nullptr), ImVec2(0, size));
+        // At 1.5 times its size a glyph is 10.5 wide: rounded up.
+        ImGui::SetWindowFontScale(1.5f);
+        const ImVec2 scaled = KitCalcTextSize(font, "a");
+        EXPECT_EQ(scaled.x, 11);
+        EXPECT_EQ(scaled.y, size * 1.5f);
+        ImGui::SetWindowFontScale(1.0f);
+        EXPECT_EQ(GImGui->FontStack.Size, stack);
+    });
+}
+
+}  // namespace
