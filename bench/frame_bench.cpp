@@ -26,11 +26,7 @@ void MeasureFrames(benchmark::State& state, void (*body)())
     for (int i = 0; i < kWarmUpFrames; i++)
         frame();
 
-    const std::uint64_t allocations_before = HeapAllocations();
-    for (auto _ : state)
-        frame();
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(HeapAllocations() - allocations_before) / frames;
+    TimeFramesCountingAllocations(state, frame);
 }
 
 void BM_RenderMainWindow(benchmark::State& state)
