@@ -4,6 +4,7 @@
 
 #include "app/ui_state.h"
 #include "assets/embedded_fonts.h"
+#include "kit/element_registry.h"
 #include "kit/font_cache.h"
 #include "kit/kit_colors.h"
 #include "kit/kit_metrics.h"
@@ -19,6 +20,7 @@ static const bool kKitObjectsReady = [] {
     InitUiState();
     InitWidgetAnimMap();
     InitFontCache();
+    InitElementRegistry();
     return true;
 }();
 
