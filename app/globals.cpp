@@ -9,6 +9,7 @@
 #include "kit/kit_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/kit_style.h"
+#include "kit/notifications.h"
 #include "kit/widget_anim_map.h"
 
 std::vector<KitStyleMod> gKitStyleVarStack;
@@ -21,6 +22,7 @@ static const bool kKitObjectsReady = [] {
     InitWidgetAnimMap();
     InitFontCache();
     InitElementRegistry();
+    InitNotificationManager();
     return true;
 }();
 

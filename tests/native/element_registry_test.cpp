@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/element_registry.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "tests/support/kit_fixture.h"
 
 namespace {
 
@@ -144,14 +143,12 @@ TEST_F(ElementRegistryTest, LabelsAreOrderedByteWise)
 }
 
 // The key pass, driven through real key events in headless frames.
-class KeybindPassTest : public ElementRegistryTest {
+class KeybindPassTest : public KitTest {
 protected:
-    HeadlessUi Ui;
-
     BoolElement& Bound(const char* label, ImGuiKey key, int mode, bool value = false)
     {
-        AddBoolElement(Registry(), label, value);
-        auto& b = std::get<BoolElement>(Registry().Elements.at(label));
+        AddBoolElement(*gElementRegistry, label, value);
+        auto& b = std::get<BoolElement>(gElementRegistry->Elements.at(label));
         b.KeybindEnabled = true;
         b.Bind = KeyBind{key, mode};
         return b;
@@ -213,7 +210,7 @@ TEST_F(KeybindPassTest, SkipsDisabledBindingsKeyZeroAndOtherKinds)
     BoolElement& no_key = Bound("No key", ImGuiKey_None, 1, true);
     no_key.HoldActive = true;
     no_key.SavedValue = false;
-    AddColorElement(Registry(), "Colour", ImVec4(1, 0, 0, 1));
+    AddColorElement(*gElementRegistry, "Colour", ImVec4(1, 0, 0, 1));
     Frame(ImGuiKey_H, true);
     EXPECT_FALSE(disabled.Value);
     EXPECT_TRUE(no_key.Value);

@@ -5,6 +5,7 @@
 #include "kit/element_registry.h"
 #include "kit/font_cache.h"
 #include "kit/kit_style.h"
+#include "kit/notifications.h"
 #include "kit/widget_anim_map.h"
 
 void ResetProgramState()
@@ -16,4 +17,5 @@ void ResetProgramState()
     gWidgetAnimMap->Records.clear();
     *gElementRegistry = ElementRegistry();
     gElementsRegistered = false;
+    *gNotificationManager = NotificationManager();
 }
