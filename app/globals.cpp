@@ -4,10 +4,12 @@
 
 #include "app/ui_state.h"
 #include "assets/embedded_fonts.h"
+#include "kit/element_registry.h"
 #include "kit/font_cache.h"
 #include "kit/kit_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/kit_style.h"
+#include "kit/notifications.h"
 #include "kit/widget_anim_map.h"
 
 std::vector<KitStyleMod> gKitStyleVarStack;
@@ -19,6 +21,8 @@ static const bool kKitObjectsReady = [] {
     InitUiState();
     InitWidgetAnimMap();
     InitFontCache();
+    InitElementRegistry();
+    InitNotificationManager();
     return true;
 }();
 
