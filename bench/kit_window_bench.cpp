@@ -107,11 +107,7 @@ void RunFrames(benchmark::State& state, Draw draw)
     for (int i = 0; i < 120; i++)
         frame();
 
-    const std::uint64_t allocations_before = HeapAllocations();
-    for (auto _ : state)
-        frame();
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(HeapAllocations() - allocations_before) / frames;
+    TimeFramesCountingAllocations(state, frame);
     state.counters["scroll_y"] = stress.Content->Scroll.y;
 }
 

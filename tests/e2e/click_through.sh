@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# End to end: once the overlay is click-through and another window has the
+# focus, hovering the interface still makes the overlay solid again. Shown by
+# a click on the black area, then a drag on the main window, which moves it.
+# Runs inside tests/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
+# usage: click_through.sh <corvane.exe> <output-folder>
+set -u
+exe=$1 out=$2
+mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+
+# Another X client's window to hold the focus, in the corner; the overlay,
+# mapped later, lies above it.
+xmessage -geometry 200x60+1060+20 "another window" >/dev/null 2>&1 &
+other_pid=$!
+started_pids+=("$other_pid")
+other_shown() { [ -n "$(window_named xmessage)" ]; }
+wait_until 100 other_shown || fail "the other window did not appear"
+other=$(window_named xmessage)
+
+# Presses on the main window at (500, 300) and drags by (100, 100); true when
+# the screenshot then shows the main window moved to (160, 160).
+drag_main_window() {
+  xdotool mousemove 500 300 sleep 0.1 mousedown 1 mousemove 550 350 mousemove 600 400 sleep 0.1 mouseup 1
+  import -window root "$out/after-drag.png" && main_window_at "$out/after-drag.png" 160 160
+}
+
+if [ -n "$other" ] && start_program click-through; then
+  wait_until 50 shot_drawn_at "$out/start.png" 300 300 || fail "the main window was not drawn"
+  main_window_at "$out/start.png" 60 60 || fail "the main window did not start at (60, 60)"
+
+  # The overlay had the focus and loses it to the other window: Wine then
+  # makes the desktop its foreground window.
+  focus "$window"
+  focus "$other"
+
+  # A click on the black area makes the overlay click-through; it changes nothing.
+  xdotool mousemove 1100 700 click 1
+  import -window root "$out/after-black-click.png"
+  main_window_at "$out/after-black-click.png" 60 60 || fail "a click on the black area moved the main window"
+
+  # Over the main window the overlay turns solid within a few frames, and
+  # the drag reaches the interface (retried, bounded, until it shows).
+  wait_until 30 drag_main_window || fail "the drag on the main window did not move it: the overlay stayed click-through"
+
+  focus "$window"
+  xdotool key Escape
+  wait_program click-through
+  [ "$code" -eq 0 ] || fail "Escape ended the program with exit code $code"
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS" || exit 1

@@ -1,0 +1,100 @@
+# Helpers of the end-to-end scripts, sourced by them. They run inside
+# tests/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set) and need $out.
+title="Corvane Optimizer v1.0"
+failures=0
+started_pids=()
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Ends, by id, every process these scripts started that is still running.
+end_started() {
+  local p
+  for p in "${started_pids[@]}"; do
+    kill -9 "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
+  return 0
+}
+trap end_started EXIT
+
+# Runs "$@" until it succeeds, every 0.1 s, for at most $1 tenths of a second.
+wait_until() {
+  local tenths=$1
+  shift
+  for _ in $(seq 1 "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# The id of the first window whose name is exactly $1, or nothing.
+window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
+
+# Starts the program and waits (bounded) for its overlay; sets pid and window.
+start_program() {
+  wine "$exe" >"$out/program-$1.log" 2>&1 &
+  pid=$!
+  started_pids+=("$pid")
+  window=""
+  for _ in $(seq 1 300); do
+    window=$(window_named "$title")
+    [ -n "$window" ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "no window titled \"$title\" ($1)"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 1
+}
+
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Waits (bounded) for the program to end; sets code. Ends it by id if it hangs.
+wait_program() {
+  wait_until 150 program_ended
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "the program did not end ($1)"
+    kill -9 "$pid" 2>/dev/null
+  fi
+  wait "$pid"
+  code=$?
+}
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Gives the X input focus to a window and waits (bounded) until it has it.
+focus() {
+  xdotool windowfocus "$1" 2>/dev/null
+  wait_until 30 has_focus "$1" || fail "window $1 did not get the focus"
+}
+
+# "r,g,b" (0..255) of each pixel "x,y" given after screenshot $1, one a line.
+pixels() {
+  local shot=$1 format="" p
+  shift
+  for p in "$@"; do
+    format+="%[fx:int(255*p{$p}.r)],%[fx:int(255*p{$p}.g)],%[fx:int(255*p{$p}.b)]\n"
+  done
+  convert "$shot" -format "$format" info:
+}
+is_black() { [ "$(pixels "$1" "$2,$3")" = "0,0,0" ]; }
+
+# Mean brightness (0..1) of a region WxH+X+Y of a screenshot.
+mean() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:; }
+
+# Takes a screenshot into $1 and tells whether the pixel ($2, $3) is drawn.
+shot_drawn_at() { import -window root "$1" && ! is_black "$1" "$2" "$3"; }
+
+# Whether screenshot $1 shows the main window's 920 x 580 rectangle with its
+# top-left corner at ($2, $3): drawn just inside each edge, black just outside.
+main_window_at() {
+  local x=$2 y=$3 i
+  local mx=$((x + 460)) my=$((y + 290)) r=$((x + 919)) b=$((y + 579))
+  local -a seen
+  mapfile -t seen < <(pixels "$1" "$x,$my" "$mx,$y" "$r,$my" "$mx,$b" \
+                             "$((x - 1)),$my" "$mx,$((y - 1))" "$((r + 1)),$my" "$mx,$((b + 1))")
+  [ "${#seen[@]}" -eq 8 ] || return 1
+  for i in 0 1 2 3; do [ "${seen[$i]}" != "0,0,0" ] || return 1; done
+  for i in 4 5 6 7; do [ "${seen[$i]}" = "0,0,0" ] || return 1; done
+}

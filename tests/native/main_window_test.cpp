@@ -1,0 +1,76 @@
+#include <cfloat>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "app/ui_state.h"
+#include "assets/embedded_fonts.h"
+#include "kit/font_cache.h"
+#include "kit/kit_colors.h"
+#include "tests/support/headless_ui.h"
+#include "tests/support/program_state.h"
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override { ResetProgramState(); }
+    HeadlessUi Ui;
+};
+
+// The bounding box of the main window's vertices drawn in a kit colour, and
+// how many there are.
+struct ColourArea {
+    ImRect Box{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+    int Vertices = 0;
+};
+
+ColourArea AreaOf(const ImGuiWindow* window, int kit_colour)
+{
+    const ImU32 colour = ImGui::ColorConvertFloat4ToU32((*gKitColorTable)[kit_colour]);
+    ColourArea area;
+    for (const ImDrawVert& v : window->DrawList->VtxBuffer)
+        if (v.col == colour) {
+            area.Box.Add(v.pos);
+            area.Vertices++;
+        }
+    return area;
+}
+
+TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceFilledWithTheKitBackground)
+{
+    Ui.Frames(2, RenderMainWindow);
+    const ImGuiWindow* window = ImGui::FindWindowByName("Corvane Optimizer");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Flags, gUiState->WindowFlags);
+    EXPECT_EQ(window->Pos, ImVec2(60, 60));
+    EXPECT_EQ(window->Size, ImVec2(920, 580));
+
+    // Anti-aliasing insets a filled shape's opaque vertices by half a pixel.
+    const ImRect background = AreaOf(window, KitColor_WindowBg).Box;
+    const float half_pixel = 0.501f;
+    EXPECT_NEAR(background.Min.x, 60, half_pixel);
+    EXPECT_NEAR(background.Min.y, 60, half_pixel);
+    EXPECT_NEAR(background.Max.x, 980, half_pixel);
+    EXPECT_NEAR(background.Max.y, 640, half_pixel);
+    EXPECT_GT(AreaOf(window, KitColor_Text).Vertices, 0) << "no text was drawn";
+
+    // The text font at 14 px is asked for through the cache and built.
+    ASSERT_EQ(gFontCache->Records.size(), 1u);
+    EXPECT_EQ(gFontCache->Records[0].TtfData, gTextFontTtf);
+    EXPECT_EQ(gFontCache->Records[0].SizePx, 14.0f);
+    EXPECT_NE(gFontCache->Records[0].Font, nullptr);
+}
+
+TEST_F(MainWindowTest, SizeAndStyleFollowTheScale)
+{
+    gUiState->ScalePercent = 150;
+    Ui.Frames(2, RenderMainWindow);
+    const ImGuiWindow* window = ImGui::FindWindowByName("Corvane Optimizer");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Size, ImVec2(1380, 870));
+    EXPECT_EQ(gUiState->Style.WindowRounding, 15);  // applied in the frame
+    EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);
+}
+
+}  // namespace
