@@ -6,18 +6,23 @@
 #include "assets/embedded_fonts.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "kit/element_registry.h"
 #include "kit/font_cache.h"
 #include "kit/kit_colors.h"
 #include "kit/kit_layout.h"
 #include "kit/kit_style.h"
 #include "kit/kit_window.h"
+#include "kit/notifications.h"
 
 void RenderMainWindow()
 {
+    RenderNotifications();  // registers the settings catalogue on the first frame
+
     UiState& ui = *gUiState;
     const float s = ui.Scale;
     KitSetNextWindowSize(ImVec2(std::round(ui.WindowSize.x * s), std::round(ui.WindowSize.y * s)));
     KitBegin("Corvane Optimizer", nullptr, ui.WindowFlags);
+    ProcessElementKeybinds(*gElementRegistry);
     ApplyStyleScale();
 
     ImGuiWindow* window = ImGui::GetCurrentWindow();

@@ -33,6 +33,18 @@ static WNDCLASSEXW WindowClass(HINSTANCE instance)
     return wc;
 }
 
+// Wine's XInput runs a thread of its own that can fault when the backend's
+// shutdown unloads the DLL under it, crashing the program at exit: keep
+// whichever XInput the backend loaded until the process ends.
+static void PinXInput()
+{
+    for (const wchar_t* name : {L"xinput1_4.dll", L"xinput1_3.dll", L"xinput9_1_0.dll", L"xinput1_2.dll", L"xinput1_1.dll"}) {
+        HMODULE module = nullptr;
+        if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, name, &module))
+            return;
+    }
+}
+
 int StartUp(AppSession& session)
 {
     gUiState->IsAdmin = IsProcessElevated();
@@ -65,6 +77,7 @@ int StartUp(AppSession& session)
     ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     ImGui::StyleColorsDark();
     ImGui_ImplWin32_Init(session.Window);
+    PinXInput();
     ImGui_ImplDX9_Init(gD3DDevice);
     session.Quit = false;
     return 0;

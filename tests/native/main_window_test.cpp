@@ -6,6 +6,7 @@
 #include "app/ui_state.h"
 #include "assets/embedded_fonts.h"
 #include "kit/font_cache.h"
+#include "kit/element_registry.h"
 #include "kit/kit_colors.h"
 #include "tests/support/headless_ui.h"
 #include "tests/support/program_state.h"
@@ -60,6 +61,14 @@ TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceFilledWithTheKitBack
     EXPECT_EQ(gFontCache->Records[0].TtfData, gTextFontTtf);
     EXPECT_EQ(gFontCache->Records[0].SizePx, 14.0f);
     EXPECT_NE(gFontCache->Records[0].Font, nullptr);
+}
+
+TEST_F(MainWindowTest, FirstFrameRegistersTheSettingsCatalogueOnce)
+{
+    Ui.Frame(RenderMainWindow);
+    EXPECT_EQ(gElementRegistry->Order.size(), 85u);
+    Ui.Frame(RenderMainWindow);
+    EXPECT_EQ(gElementRegistry->Order.size(), 85u);
 }
 
 TEST_F(MainWindowTest, SizeAndStyleFollowTheScale)

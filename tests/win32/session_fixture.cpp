@@ -62,10 +62,6 @@ static void ResetDeviceFlags()
 // StartUp from a fresh process's state, with the scripted calls in place.
 static void StartSession(AppSession& session)
 {
-    // Wine's XInput DLL runs a thread of its own, which can fault when the
-    // backend's shutdown unloads the DLL under it: keep it loaded for the run.
-    static const HMODULE kXInputKeptLoaded = LoadLibraryW(L"xinput1_4.dll");
-    (void)kXInputKeptLoaded;
     ResetProgramState();
     ResetDeviceFlags();
     gFrameLoopCalls = kScriptedFrameLoopCalls;
