@@ -1,6 +1,6 @@
 #include "app/ui_state.h"
 
-#include <cstdlib>
+#include "kit/heap_global.h"
 
 UiState* gUiState = nullptr;
 
@@ -40,14 +40,7 @@ UiState::UiState() : Sections(0, DefaultSections())
     DisplayedPage.assign(Sections.Items.size(), 0);
 }
 
-static void DeleteUiState()
-{
-    delete gUiState;
-    gUiState = nullptr;
-}
-
 void InitUiState()
 {
-    gUiState = new UiState();
-    std::atexit(DeleteUiState);
+    InitHeapGlobal<gUiState>();
 }

@@ -1,20 +1,14 @@
 #include "kit/element_registry.h"
 
-#include <cstdlib>
 #include <utility>
+
+#include "kit/heap_global.h"
 
 ElementRegistry* gElementRegistry = nullptr;
 
-static void DeleteElementRegistry()
-{
-    delete gElementRegistry;
-    gElementRegistry = nullptr;
-}
-
 void InitElementRegistry()
 {
-    gElementRegistry = new ElementRegistry();
-    std::atexit(DeleteElementRegistry);
+    InitHeapGlobal<gElementRegistry>();
 }
 
 Element& LookupElement(ElementRegistry& registry, std::string_view label)

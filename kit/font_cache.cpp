@@ -1,22 +1,15 @@
 #include "kit/font_cache.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "app/ui_state.h"
+#include "kit/heap_global.h"
 
 FontCache* gFontCache = nullptr;
 
-static void DeleteFontCache()
-{
-    delete gFontCache;
-    gFontCache = nullptr;
-}
-
 void InitFontCache()
 {
-    gFontCache = new FontCache();
-    std::atexit(DeleteFontCache);
+    InitHeapGlobal<gFontCache>();
 }
 
 static FontRecord* FindRecord(FontCache& cache, const FontBytes& bytes, float px)

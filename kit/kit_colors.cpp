@@ -1,6 +1,6 @@
 #include "kit/kit_colors.h"
 
-#include <cstdlib>
+#include "kit/heap_global.h"
 
 KitColorTable* gKitColorTable = nullptr;
 
@@ -9,15 +9,10 @@ static ImVec4 Rgb(int r, int g, int b)
     return ImVec4(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f);
 }
 
-static void DeleteKitColorTable()
-{
-    delete gKitColorTable;
-    gKitColorTable = nullptr;
-}
-
 void InitKitColorTable()
 {
-    gKitColorTable = new KitColorTable{{
+    InitHeapGlobal<gKitColorTable>();
+    *gKitColorTable = KitColorTable{{
         Rgb(0, 122, 255),    // accent
         Rgb(12, 14, 18),     // window background
         Rgb(16, 18, 24),     // popup and card background
@@ -35,5 +30,4 @@ void InitKitColorTable()
         Rgb(33, 150, 243),   // blue
         Rgb(156, 39, 176),   // purple
     }};
-    std::atexit(DeleteKitColorTable);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ui_state.h"
+#include "kit/heap_global.h"
 
 KitMetrics* gKitMetrics = nullptr;
 
@@ -26,16 +27,10 @@ KitMetrics* CreateKitMetrics()
     return metrics;
 }
 
-static void DeleteKitMetrics()
-{
-    delete gKitMetrics;
-    gKitMetrics = nullptr;
-}
-
 void InitKitMetrics()
 {
     CreateKitMetrics();
-    std::atexit(DeleteKitMetrics);
+    std::atexit(DeleteHeapGlobal<gKitMetrics>);
 }
 
 float KitMetric(int entry)

@@ -1,26 +1,18 @@
 #include "kit/notifications.h"
 
-#include <cstdlib>
-
 #include "app/settings_catalogue.h"
 #include "imgui_internal.h"
 #include "kit/animate.h"
 #include "kit/element_registry.h"
+#include "kit/heap_global.h"
 #include "kit/kit_style.h"
 #include "kit/kit_window.h"
 
 NotificationManager* gNotificationManager = nullptr;
 
-static void DeleteNotificationManager()
-{
-    delete gNotificationManager;
-    gNotificationManager = nullptr;
-}
-
 void InitNotificationManager()
 {
-    gNotificationManager = new NotificationManager();
-    std::atexit(DeleteNotificationManager);
+    InitHeapGlobal<gNotificationManager>();
 }
 
 void PushNotification(NotificationManager& manager, std::string_view text)

@@ -1,19 +1,12 @@
 #include "kit/widget_anim_map.h"
 
-#include <cstdlib>
+#include "kit/heap_global.h"
 
 WidgetAnimMap* gWidgetAnimMap = nullptr;
 
-static void DeleteWidgetAnimMap()
-{
-    delete gWidgetAnimMap;
-    gWidgetAnimMap = nullptr;
-}
-
 void InitWidgetAnimMap()
 {
-    gWidgetAnimMap = new WidgetAnimMap();
+    InitHeapGlobal<gWidgetAnimMap>();
     gWidgetAnimMap->Records.max_load_factor(1.0f);
     gWidgetAnimMap->Records.rehash(8);
-    std::atexit(DeleteWidgetAnimMap);
 }

@@ -1,0 +1,23 @@
+// What a widget pays to find its font: a whole-file comparison per request.
+#include <benchmark/benchmark.h>
+
+#include "assets/embedded_fonts.h"
+#include "kit/font_cache.h"
+#include "tests/support/program_state.h"
+
+namespace {
+
+// The cache as the interface fills it: icon sizes first, then the text font.
+void BM_GetCachedFontTextHit(benchmark::State& state)
+{
+    ResetProgramState();
+    for (float px : {10.0f, 28.0f, 12.0f, 8.0f, 5.0f, 6.0f})
+        GetCachedFont(*gFontCache, gIconFontTtf, px);
+    GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetCachedFont(*gFontCache, gTextFontTtf, 14.0f));
+}
+
+BENCHMARK(BM_GetCachedFontTextHit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
