@@ -27,7 +27,7 @@ drag_main_window() {
 
 if [ -n "$other" ] && start_program click-through; then
   wait_until 50 shot_drawn_at "$out/start.png" 300 300 || fail "the main window was not drawn"
-  main_window_at "$out/start.png" 60 60 || fail "the main window did not start at (60, 60)"
+  wait_until 30 shot_shows_only_main_window_at "$out/start.png" 60 60 || fail "the main window did not start at (60, 60)"
 
   # The overlay had the focus and loses it to the other window: Wine then
   # makes the desktop its foreground window.

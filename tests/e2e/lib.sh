@@ -80,9 +80,6 @@ pixels() {
 }
 is_black() { [ "$(pixels "$1" "$2,$3")" = "0,0,0" ]; }
 
-# Mean brightness (0..1) of a region WxH+X+Y of a screenshot.
-mean() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:; }
-
 # Takes a screenshot into $1 and tells whether the pixel ($2, $3) is drawn.
 shot_drawn_at() { import -window root "$1" && ! is_black "$1" "$2" "$3"; }
 
@@ -97,4 +94,13 @@ main_window_at() {
   [ "${#seen[@]}" -eq 8 ] || return 1
   for i in 0 1 2 3; do [ "${seen[$i]}" != "0,0,0" ] || return 1; done
   for i in 4 5 6 7; do [ "${seen[$i]}" = "0,0,0" ] || return 1; done
+}
+
+# Takes a screenshot into $1 and tells whether it shows the main window at
+# ($2, $3) and nothing else: every pixel outside its rectangle is black.
+# (The first frame also draws the window's shadow, so callers wait for this.)
+shot_shows_only_main_window_at() {
+  local x=$2 y=$3
+  import -window root "$1" && main_window_at "$1" "$x" "$y" &&
+    [ "$(convert "$1" -fill black -draw "rectangle $x,$y $((x + 919)),$((y + 579))" -format "%[fx:maxima]" info:)" = "0" ]
 }

@@ -12,8 +12,8 @@ mkdir -p "$out"
 if start_program escape; then
   shot="$out/main-window.png"
   wait_until 50 shot_drawn_at "$shot" 300 300 || fail "the main window was not drawn"
-  main_window_at "$shot" 60 60 || fail "the main window is not the 920x580 rectangle at (60, 60)"
-  [ "$(mean "$shot" 200x100+1050+650)" = "0" ] || fail "the overlay outside the main window is not black"
+  wait_until 30 shot_shows_only_main_window_at "$shot" 60 60 ||
+    fail "the screen is not the 920x580 main window at (60, 60) on black"
   focus "$window"
   xdotool key Escape
   wait_program escape

@@ -31,14 +31,15 @@ TEST_F(FontAtlasTest, RecordsBecomeFontsInRequestOrderWithTheirConfiguration)
     AddFontRecord(*gFontCache, gBoldFontTtf, 10.0f);
     AddFontRecord(*gFontCache, gTextFontTtf, 14.0f);
     AddFontRecord(*gFontCache, gTextFontTtf, 14.5f);
+    AddFontRecord(*gFontCache, gTextFontTtf, 11.0f);
     gUiState->ScalePercent = 150;
     RebuildFontAtlas();
     EXPECT_EQ(gUiState->Scale, 1.5f);
 
     const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-    ASSERT_EQ(atlas->Fonts.Size, 3);
-    const float expected_sizes[] = {15, 21, 22};  // 21.75 rounds to 22
-    for (int i = 0; i < 3; i++) {
+    ASSERT_EQ(atlas->Fonts.Size, 4);
+    const float expected_sizes[] = {15, 21, 22, 17};  // 21.75 rounds to 22; 16.5 away from zero, to 17
+    for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(i);
         const FontRecord& record = gFontCache->Records[i];
         EXPECT_EQ(record.Font, atlas->Fonts[i]);

@@ -32,18 +32,22 @@ TEST_F(FontCacheTest, SizesAndContentsTellRecordsApart)
     GetCachedFont(*gFontCache, gTextFontTtf, 14.5f);
     GetCachedFont(*gFontCache, gBoldFontTtf, 14.0f);
     GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
-    ASSERT_EQ(gFontCache->Records.size(), 3u);
+    FontBytes last_byte_differs = gTextFontTtf;
+    last_byte_differs.back() ^= 1;
+    GetCachedFont(*gFontCache, last_byte_differs, 14.0f);
+    ASSERT_EQ(gFontCache->Records.size(), 4u);
     EXPECT_EQ(gFontCache->Records[1].SizePx, 14.5f);
     EXPECT_EQ(gFontCache->Records[2].TtfData, gBoldFontTtf);
+    EXPECT_EQ(gFontCache->Records[3].TtfData, last_byte_differs);
 
     const FontBytes empty;
     GetCachedFont(*gFontCache, empty, 10.0f);
     GetCachedFont(*gFontCache, empty, 10.0f);
-    EXPECT_EQ(gFontCache->Records.size(), 4u);  // empty matches empty
+    EXPECT_EQ(gFontCache->Records.size(), 5u);  // empty matches empty
 
     GetCachedFont(*gFontCache, empty, NAN);
     GetCachedFont(*gFontCache, empty, NAN);
-    EXPECT_EQ(gFontCache->Records.size(), 6u);  // NaN never matches
+    EXPECT_EQ(gFontCache->Records.size(), 7u);  // NaN never matches
 }
 
 TEST_F(FontCacheTest, FirstRequestIsNullAndTheFontArrivesAfterTheRebuild)

@@ -28,44 +28,101 @@ TEST_F(KitStyleTest, ConstructionGivesTheLibraryDefaultsAndTheKitVariables)
 {
     const KitStyle& style = Style();
     const ImGuiStyle library;
-    EXPECT_EQ(style.WindowShadowSize, 100);
-    EXPECT_EQ(style.ScrollbarPadding.x, 6);
-    EXPECT_EQ(style.ScrollbarSpacing, 6);
-    EXPECT_EQ(style.WindowPadding.x, 8);
-    EXPECT_EQ(style.ItemSpacing.y, 4);
-    EXPECT_EQ(style.ScrollbarSize, 14);
-    EXPECT_EQ(style.HoverFlagsForTooltipNav, 0x30400);
+    // Every field this library version has too starts at the library's default.
+#define EXPECT_LIBRARY_DEFAULT(field) \
+    EXPECT_EQ(std::memcmp(&style.field, &library.field, sizeof(library.field)), 0) << #field;
+    EXPECT_LIBRARY_DEFAULT(Alpha) EXPECT_LIBRARY_DEFAULT(DisabledAlpha) EXPECT_LIBRARY_DEFAULT(WindowPadding)
+    EXPECT_LIBRARY_DEFAULT(WindowRounding) EXPECT_LIBRARY_DEFAULT(WindowBorderSize) EXPECT_LIBRARY_DEFAULT(WindowMinSize)
+    EXPECT_LIBRARY_DEFAULT(WindowTitleAlign) EXPECT_LIBRARY_DEFAULT(WindowMenuButtonPosition)
+    EXPECT_LIBRARY_DEFAULT(ChildRounding) EXPECT_LIBRARY_DEFAULT(ChildBorderSize) EXPECT_LIBRARY_DEFAULT(PopupRounding)
+    EXPECT_LIBRARY_DEFAULT(PopupBorderSize) EXPECT_LIBRARY_DEFAULT(FramePadding) EXPECT_LIBRARY_DEFAULT(FrameRounding)
+    EXPECT_LIBRARY_DEFAULT(FrameBorderSize) EXPECT_LIBRARY_DEFAULT(ItemSpacing) EXPECT_LIBRARY_DEFAULT(ItemInnerSpacing)
+    EXPECT_LIBRARY_DEFAULT(CellPadding) EXPECT_LIBRARY_DEFAULT(TouchExtraPadding) EXPECT_LIBRARY_DEFAULT(IndentSpacing)
+    EXPECT_LIBRARY_DEFAULT(ColumnsMinSpacing) EXPECT_LIBRARY_DEFAULT(ScrollbarSize) EXPECT_LIBRARY_DEFAULT(ScrollbarRounding)
+    EXPECT_LIBRARY_DEFAULT(GrabMinSize) EXPECT_LIBRARY_DEFAULT(GrabRounding) EXPECT_LIBRARY_DEFAULT(LogSliderDeadzone)
+    EXPECT_LIBRARY_DEFAULT(TabRounding) EXPECT_LIBRARY_DEFAULT(TabBorderSize)
+    EXPECT_LIBRARY_DEFAULT(TabMinWidthForCloseButton) EXPECT_LIBRARY_DEFAULT(TabBarBorderSize)
+    EXPECT_LIBRARY_DEFAULT(TableAngledHeadersAngle) EXPECT_LIBRARY_DEFAULT(ColorButtonPosition)
+    EXPECT_LIBRARY_DEFAULT(ButtonTextAlign) EXPECT_LIBRARY_DEFAULT(SelectableTextAlign)
+    EXPECT_LIBRARY_DEFAULT(SeparatorTextBorderSize) EXPECT_LIBRARY_DEFAULT(SeparatorTextAlign)
+    EXPECT_LIBRARY_DEFAULT(SeparatorTextPadding) EXPECT_LIBRARY_DEFAULT(DisplayWindowPadding)
+    EXPECT_LIBRARY_DEFAULT(DisplaySafeAreaPadding) EXPECT_LIBRARY_DEFAULT(MouseCursorScale)
+    EXPECT_LIBRARY_DEFAULT(AntiAliasedLines) EXPECT_LIBRARY_DEFAULT(AntiAliasedLinesUseTex)
+    EXPECT_LIBRARY_DEFAULT(AntiAliasedFill) EXPECT_LIBRARY_DEFAULT(CurveTessellationTol)
+    EXPECT_LIBRARY_DEFAULT(CircleTessellationMaxError) EXPECT_LIBRARY_DEFAULT(HoverStationaryDelay)
+    EXPECT_LIBRARY_DEFAULT(HoverDelayShort) EXPECT_LIBRARY_DEFAULT(HoverDelayNormal)
+    EXPECT_LIBRARY_DEFAULT(HoverFlagsForTooltipMouse) EXPECT_LIBRARY_DEFAULT(HoverFlagsForTooltipNav)
+#undef EXPECT_LIBRARY_DEFAULT
     EXPECT_EQ(std::memcmp(style.Colors, library.Colors, sizeof(library.Colors)), 0);
+    EXPECT_EQ(style.HoverFlagsForTooltipNav, 0x30400);
+
+    // The fields of the newer library version and the kit's own.
+    EXPECT_EQ(style.TabBarOverlineSize, 2);
+    EXPECT_EQ(style.TableAngledHeadersTextAlign, ImVec2(0.5f, 0));
+    EXPECT_EQ(style.WindowShadowSize, 100);
+    EXPECT_EQ(style.WindowShadowOffset, ImVec2(0, 0));
+    EXPECT_EQ(style.ScrollbarPadding, ImVec2(6, 6));
+    EXPECT_EQ(style.ScrollbarSpacing, 6);
     const ImVec4& shadow = style.Colors[KitCol_WindowShadow];
     EXPECT_FLOAT_EQ(shadow.x, 0.08f);
+    EXPECT_FLOAT_EQ(shadow.y, 0.08f);
+    EXPECT_FLOAT_EQ(shadow.z, 0.08f);
     EXPECT_FLOAT_EQ(shadow.w, 0.35f);
 }
 
 TEST_F(KitStyleTest, VariableTableAddressesTheNamedFields)
 {
-    KitStyle& style = Style();
-    struct Case {
-        int Index;
+    KitStyle& s = Style();
+    struct Row {
         const float* Field;
         int Count;
     };
-    const Case cases[] = {
-        {KitStyleVar_Alpha, &style.Alpha, 1},
-        {KitStyleVar_WindowPadding, &style.WindowPadding.x, 2},
-        {KitStyleVar_ItemSpacing, &style.ItemSpacing.x, 2},
-        {KitStyleVar_CellPadding, &style.CellPadding.x, 2},
-        {KitStyleVar_TabBarOverlineSize, &style.TabBarOverlineSize, 1},
-        {KitStyleVar_SeparatorTextPadding, &style.SeparatorTextPadding.x, 2},
-        {KitStyleVar_WindowShadowSize, &style.WindowShadowSize, 1},
-        {KitStyleVar_WindowShadowOffset, &style.WindowShadowOffset.x, 2},
-        {KitStyleVar_ScrollbarPadding, &style.ScrollbarPadding.x, 2},
-        {KitStyleVar_ScrollbarSpacing, &style.ScrollbarSpacing, 1},
+    // Row i is style variable i.
+    const Row rows[] = {
+        {&s.Alpha, 1},
+        {&s.DisabledAlpha, 1},
+        {&s.WindowPadding.x, 2},
+        {&s.WindowRounding, 1},
+        {&s.WindowBorderSize, 1},
+        {&s.WindowMinSize.x, 2},
+        {&s.WindowTitleAlign.x, 2},
+        {&s.ChildRounding, 1},
+        {&s.ChildBorderSize, 1},
+        {&s.PopupRounding, 1},
+        {&s.PopupBorderSize, 1},
+        {&s.FramePadding.x, 2},
+        {&s.FrameRounding, 1},
+        {&s.FrameBorderSize, 1},
+        {&s.ItemSpacing.x, 2},
+        {&s.ItemInnerSpacing.x, 2},
+        {&s.IndentSpacing, 1},
+        {&s.CellPadding.x, 2},
+        {&s.ScrollbarSize, 1},
+        {&s.ScrollbarRounding, 1},
+        {&s.GrabMinSize, 1},
+        {&s.GrabRounding, 1},
+        {&s.TabRounding, 1},
+        {&s.TabBorderSize, 1},
+        {&s.TabBarBorderSize, 1},
+        {&s.TabBarOverlineSize, 1},
+        {&s.TableAngledHeadersAngle, 1},
+        {&s.TableAngledHeadersTextAlign.x, 2},
+        {&s.ButtonTextAlign.x, 2},
+        {&s.SelectableTextAlign.x, 2},
+        {&s.SeparatorTextBorderSize, 1},
+        {&s.SeparatorTextAlign.x, 2},
+        {&s.SeparatorTextPadding.x, 2},
+        {&s.WindowShadowSize, 1},
+        {&s.WindowShadowOffset.x, 2},
+        {&s.ScrollbarPadding.x, 2},
+        {&s.ScrollbarSpacing, 1},
     };
+    ASSERT_EQ(std::size(rows), static_cast<size_t>(KitStyleVar_COUNT));
     EXPECT_EQ(KitStyleVar_ScrollbarSpacing, 36);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(gKitStyleVarInfo[c.Index].Get(&style), c.Field);
-        EXPECT_EQ(gKitStyleVarInfo[c.Index].Count, c.Count);
+    for (int i = 0; i < KitStyleVar_COUNT; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gKitStyleVarInfo[i].Get(&s), rows[i].Field);
+        EXPECT_EQ(gKitStyleVarInfo[i].Count, rows[i].Count);
     }
 }
 

@@ -17,7 +17,11 @@ TEST_F(UiStateTest, StartsOnTheFirstPageOfTheFirstSectionWithoutAFade)
     EXPECT_EQ(ui.WindowFlags, 0x301BB);
     EXPECT_EQ(ui.WindowSize.x, 920);
     EXPECT_EQ(ui.WindowSize.y, 580);
+    EXPECT_EQ(ui.BaseWindowPadding, ImVec2(0, 0));
+    EXPECT_EQ(ui.BaseItemSpacing, ImVec2(0, 0));
     EXPECT_EQ(ui.BaseWindowRounding, 10);
+    EXPECT_EQ(ui.BaseWindowBorderSize, 0);
+    EXPECT_EQ(ui.BaseScrollbarSpacing, 0);
     EXPECT_EQ(ui.BaseScrollbarSize, 10);
     EXPECT_EQ(ui.BaseScrollbarPadding.x, 12);
     EXPECT_EQ(ui.BaseScrollbarPadding.y, 12);
@@ -35,7 +39,11 @@ TEST_F(UiStateTest, StartsOnTheFirstPageOfTheFirstSectionWithoutAFade)
     EXPECT_EQ(ui.ScalePercent, 100);
     EXPECT_TRUE(ui.FontsDirty);
     EXPECT_EQ(ui.AnimSpeed, 1);
+    EXPECT_EQ(ui.ControlSlot.Min, ImVec2(0, 0));
+    EXPECT_EQ(ui.ControlSlot.Max, ImVec2(0, 0));
+    EXPECT_EQ(ui.TreeCursor, ImVec2(0, 0));
     EXPECT_EQ(ui.TreeDrawList, nullptr);
+    EXPECT_EQ(ui.TabHighlightY, 0);
     EXPECT_EQ(ui.LogoTexture, nullptr);
     EXPECT_FALSE(ui.IsAdmin);
     EXPECT_EQ(ui.Sections.Items.capacity(), ui.Sections.Items.size());
