@@ -152,9 +152,11 @@ TEST_F(KitScrollbarTest, ClickBesideTheGrabPagesAndShiftClickSeeks)
     EXPECT_EQ(ScrollY(), 200) << "one page: the visible height";
     Frames(5);
     EXPECT_EQ(ScrollY(), 200) << "no repeat before the key-repeat delay";
+    Frames(60);
+    EXPECT_EQ(ScrollY(), 600) << "held, it pages on until the grab reaches the mouse";
     Release();
     Press(ImVec2(283, 14));  // above it
-    EXPECT_EQ(ScrollY(), 0);
+    EXPECT_EQ(ScrollY(), 400);
     Release();
 
     Ui.Key(ImGuiMod_Shift, true);

@@ -90,6 +90,18 @@ TEST_F(KitWindowTest, WindowWithoutScrollbarReservesNothing)
     EXPECT_EQ(Scene.List->InnerRect.Max.x, 300);
 }
 
+// The room is the bar, the spacing before it and the padding beside it.
+TEST_F(KitWindowTest, ReservationCountsTheBarItsSpacingAndItsPadding)
+{
+    KitStyle& style = GetKitStyle();
+    style.ScrollbarSize = 8;
+    style.ScrollbarSpacing = 4;
+    style.ScrollbarPadding = ImVec2(5, 5);
+    Frames(90);
+    EXPECT_NEAR(AnimOf(Scene.List).ScrollbarWidth, 8 + 4 + 5, 0.01);
+    EXPECT_NEAR(Scene.List->InnerRect.Max.x, 300 - 17, 0.01);
+}
+
 TEST_F(KitWindowTest, OneWheelNotchGlidesTowardItsTarget)
 {
     Ui.MoveMouse(kOverList);
