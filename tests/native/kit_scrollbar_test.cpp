@@ -72,6 +72,21 @@ TEST_F(KitScrollbarTest, BarSitsInsideTheReservedRoomWithAGrabOffItsEnds)
     EXPECT_EQ(GetKitStyle().ScrollbarRounding, 5);
 }
 
+// A horizontal bar lies along the bottom, moved up by the padding; its grab
+// runs the full length it is given and keeps a pixel off its top and bottom.
+TEST_F(KitScrollbarTest, HorizontalBarKeepsItsGrabOffItsTopAndBottom)
+{
+    Scene.Rows = 5;
+    Scene.ListFlags = ImGuiWindowFlags_HorizontalScrollbar;
+    Scene.BeforeRows = [] { KitDummy(ImVec2(600, 10)); };
+    Frames(90);
+    ASSERT_TRUE(Scene.List->ScrollbarX);
+    ASSERT_FALSE(Scene.List->ScrollbarY);
+    const ImRect track(12, 178, 288, 188);
+    ExpectNear(Track(), track);
+    ExpectNear(Grab(), ImRect(track.Min.x, track.Min.y + 1, track.Min.x + 276 * 300 / 600, track.Max.y - 1));
+}
+
 TEST_F(KitScrollbarTest, BarFadesInWhenTheWindowFirstOverflows)
 {
     Scene.Rows = 5;
