@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,8 @@ TEST_F(KitScrollbarTest, WindowThatFitsDrawsNoBarWhileItFadesOut)
     EXPECT_LT(Bar(Scene.List).VisibleT, 1);
     EXPECT_FALSE(Drawn(Track()));
     EXPECT_FALSE(Drawn(Grab()));
+    Frames(60);
+    EXPECT_NEAR(AnimOf(Scene.List).ScrollbarWidth, 0, 0.01) << "no room is kept for a bar with nothing to scroll";
 }
 
 TEST_F(KitScrollbarTest, GrabGivesWayAgainstThePassedEnd)
@@ -157,6 +160,27 @@ TEST_F(KitScrollbarTest, DraggedGrabMovesTheViewAtOnceAndLeavesItThere)
     EXPECT_GT(Bar(Scene.List).GrabPos, eased_grab) << "the drawn grab glides after the view";
     Release();
     Frames(30);
+    EXPECT_EQ(ScrollY(), dragged);
+}
+
+// A wheel target still being eased toward is dropped once the bar is taken:
+// after the drag the view stays where it was left.
+TEST_F(KitScrollbarTest, TakingTheBarDropsAPendingWheelTarget)
+{
+    Ui.MoveMouse(ImVec2(283, 30));
+    Frames(60);
+    Ui.Wheel(0, -1);
+    Frames(1);
+    ASSERT_GT(ScrollY(), 0);
+    ASSERT_LT(Scene.List->ScrollTarget.y, FLT_MAX) << "the wheel's target is still pending";
+    Ui.MouseButton(0, true);
+    Frames(1);
+    Ui.MoveMouse(ImVec2(283, 120));
+    Frames(1);
+    const float dragged = ScrollY();
+    EXPECT_GT(dragged, 200);
+    Release();
+    Frames(60);
     EXPECT_EQ(ScrollY(), dragged);
 }
 
