@@ -7,6 +7,7 @@
 #include "kit/element_registry.h"
 #include "kit/font_cache.h"
 #include "kit/kit_colors.h"
+#include "kit/kit_holders.h"
 #include "kit/kit_metrics.h"
 #include "kit/kit_style.h"
 #include "kit/notifications.h"
@@ -20,6 +21,8 @@ static const bool kKitObjectsReady = [] {
     InitKitMetrics();
     InitUiState();
     InitWidgetAnimMap();
+    InitWidgets();
+    InitDrawHelpers();
     InitFontCache();
     InitElementRegistry();
     InitNotificationManager();

@@ -45,16 +45,16 @@ void DrawScrollbar(ImGuiWindow* window, const ImRect& track, ImGuiAxis axis, flo
     DrawRectFilled(dl, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_PopupBg], fade), rounding,
                    ImDrawFlags_None);
 
-    // The grab keeps a pixel off each end, and gives up length against the end
-    // the view has passed; it never turns inside out.
+    // The grab keeps a pixel off its top and bottom, and gives up height
+    // against the vertical end the view has passed, whichever way the bar
+    // runs; it never turns inside out.
     ImRect grab_rect = track;
     grab_rect.Min[axis] = track.Min[axis] + (track.Max[axis] - track.Min[axis]) * anim.GrabPos;
     grab_rect.Max[axis] = grab_rect.Min[axis] + grab;
-    const bool vertical = axis == ImGuiAxis_Y;
-    grab_rect.Min[axis] += 1.0f + (vertical ? anim.OverscrollBottom : 0.0f);
-    grab_rect.Max[axis] -= 1.0f + (vertical ? anim.OverscrollTop : 0.0f);
-    grab_rect.Max[axis] = ImMax(grab_rect.Max[axis], grab_rect.Min[axis]);
-    if (grab_rect.Max[axis] > grab_rect.Min[axis])
+    grab_rect.Min.y += 1.0f + anim.OverscrollBottom;
+    grab_rect.Max.y -= 1.0f + anim.OverscrollTop;
+    grab_rect.Max.y = ImMax(grab_rect.Max.y, grab_rect.Min.y);
+    if (grab_rect.Max.y > grab_rect.Min.y)
         DrawRectFilled(dl, grab_rect.Min, grab_rect.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], fade), rounding,
                        ImDrawFlags_None);
 

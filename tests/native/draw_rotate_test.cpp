@@ -50,18 +50,26 @@ TEST_F(DrawRotateTest, CentreIsTheMiddleOfWhatWasDrawnSinceTheStart)
 
 // 90 leaves the drawing as it was (57.3 is not 180 / pi, so only nearly);
 // -90 gives a half turn about the centre; 0 a quarter turn, clockwise on
-// screen. Only positions change, and only from the start index on.
+// screen; 57.3 is exactly one radian short of a quarter turn. Only positions
+// change, and only from the start index on.
 TEST_F(DrawRotateTest, TurnsByNinetyDegreesLessThanTheAngle)
 {
     struct Case {
         float degrees;
         ImVec2 (*expected)(ImVec2 offset);  // offset from the centre after the turn
         float tolerance_per_10px;
+        float tolerance = 1e-3f;
     };
     const Case cases[] = {
         {90, [](ImVec2 d) { return d; }, 0.01f},
         {-90, [](ImVec2 d) { return ImVec2(-d.x, -d.y); }, 0.01f},
         {0, [](ImVec2 d) { return ImVec2(-d.y, d.x); }, 0.0f},
+        {57.3f,
+         [](ImVec2 d) {
+             const float s = std::sin(1.0f), c = std::cos(1.0f);
+             return ImVec2(d.x * s - d.y * c, d.x * c + d.y * s);
+         },
+         0.0f, 2e-4f},
     };
     for (const Case& c : cases) {
         for (bool automatic : {true, false}) {
@@ -83,7 +91,7 @@ TEST_F(DrawRotateTest, TurnsByNinetyDegreesLessThanTheAngle)
                     continue;
                 }
                 const ImVec2 want = centre + c.expected(b.pos - centre);
-                const float tolerance = c.tolerance_per_10px * (std::sqrt(ImLengthSqr(b.pos - centre)) / 10.0f) + 1e-3f;
+                const float tolerance = c.tolerance_per_10px * (std::sqrt(ImLengthSqr(b.pos - centre)) / 10.0f) + c.tolerance;
                 EXPECT_NEAR(a.pos.x, want.x, tolerance) << i;
                 EXPECT_NEAR(a.pos.y, want.y, tolerance) << i;
             }

@@ -60,6 +60,14 @@ TEST_F(KitLayoutTest, SameLineAndItemSizeFollowTheKitSpacing)
         KitDummy(ImVec2(10, 7));
         EXPECT_EQ(w->DC.CursorPos.y, top + 14) << "without spacing items touch";
         EXPECT_EQ(w->DC.CursorMaxPos.y, top + 14);
+
+        // An item placed lower on the same line makes the line taller by the
+        // cursor's offset within it.
+        KitDummy(ImVec2(10, 7));
+        KitSameLine();
+        KitSetCursorScreenPos(ImVec2(w->DC.CursorPos.x, w->DC.CursorPos.y + 5));
+        KitDummy(ImVec2(10, 7));
+        EXPECT_EQ(w->DC.CursorPos.y, top + 14 + 12);
         KitPopStyleVar(2);
     });
 }

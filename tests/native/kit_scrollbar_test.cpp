@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,21 @@ TEST_F(KitScrollbarTest, BarSitsInsideTheReservedRoomWithAGrabOffItsEnds)
     EXPECT_EQ(GetKitStyle().ScrollbarRounding, 5);
 }
 
+// A horizontal bar lies along the bottom, moved up by the padding; its grab
+// runs the full length it is given and keeps a pixel off its top and bottom.
+TEST_F(KitScrollbarTest, HorizontalBarKeepsItsGrabOffItsTopAndBottom)
+{
+    Scene.Rows = 5;
+    Scene.ListFlags = ImGuiWindowFlags_HorizontalScrollbar;
+    Scene.BeforeRows = [] { KitDummy(ImVec2(600, 10)); };
+    Frames(90);
+    ASSERT_TRUE(Scene.List->ScrollbarX);
+    ASSERT_FALSE(Scene.List->ScrollbarY);
+    const ImRect track(12, 178, 288, 188);
+    ExpectNear(Track(), track);
+    ExpectNear(Grab(), ImRect(track.Min.x, track.Min.y + 1, track.Min.x + 276 * 300 / 600, track.Max.y - 1));
+}
+
 TEST_F(KitScrollbarTest, BarFadesInWhenTheWindowFirstOverflows)
 {
     Scene.Rows = 5;
@@ -96,6 +112,8 @@ TEST_F(KitScrollbarTest, WindowThatFitsDrawsNoBarWhileItFadesOut)
     EXPECT_LT(Bar(Scene.List).VisibleT, 1);
     EXPECT_FALSE(Drawn(Track()));
     EXPECT_FALSE(Drawn(Grab()));
+    Frames(60);
+    EXPECT_NEAR(AnimOf(Scene.List).ScrollbarWidth, 0, 0.01) << "no room is kept for a bar with nothing to scroll";
 }
 
 TEST_F(KitScrollbarTest, GrabGivesWayAgainstThePassedEnd)
@@ -145,6 +163,27 @@ TEST_F(KitScrollbarTest, DraggedGrabMovesTheViewAtOnceAndLeavesItThere)
     EXPECT_EQ(ScrollY(), dragged);
 }
 
+// A wheel target still being eased toward is dropped once the bar is taken:
+// after the drag the view stays where it was left.
+TEST_F(KitScrollbarTest, TakingTheBarDropsAPendingWheelTarget)
+{
+    Ui.MoveMouse(ImVec2(283, 30));
+    Frames(60);
+    Ui.Wheel(0, -1);
+    Frames(1);
+    ASSERT_GT(ScrollY(), 0);
+    ASSERT_LT(Scene.List->ScrollTarget.y, FLT_MAX) << "the wheel's target is still pending";
+    Ui.MouseButton(0, true);
+    Frames(1);
+    Ui.MoveMouse(ImVec2(283, 120));
+    Frames(1);
+    const float dragged = ScrollY();
+    EXPECT_GT(dragged, 200);
+    Release();
+    Frames(60);
+    EXPECT_EQ(ScrollY(), dragged);
+}
+
 TEST_F(KitScrollbarTest, ClickBesideTheGrabPagesAndShiftClickSeeks)
 {
     Frames(60);
@@ -152,9 +191,11 @@ TEST_F(KitScrollbarTest, ClickBesideTheGrabPagesAndShiftClickSeeks)
     EXPECT_EQ(ScrollY(), 200) << "one page: the visible height";
     Frames(5);
     EXPECT_EQ(ScrollY(), 200) << "no repeat before the key-repeat delay";
+    Frames(60);
+    EXPECT_EQ(ScrollY(), 600) << "held, it pages on until the grab reaches the mouse";
     Release();
     Press(ImVec2(283, 14));  // above it
-    EXPECT_EQ(ScrollY(), 0);
+    EXPECT_EQ(ScrollY(), 400);
     Release();
 
     Ui.Key(ImGuiMod_Shift, true);

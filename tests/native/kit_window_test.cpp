@@ -90,6 +90,18 @@ TEST_F(KitWindowTest, WindowWithoutScrollbarReservesNothing)
     EXPECT_EQ(Scene.List->InnerRect.Max.x, 300);
 }
 
+// The room is the bar, the spacing before it and the padding beside it.
+TEST_F(KitWindowTest, ReservationCountsTheBarItsSpacingAndItsPadding)
+{
+    KitStyle& style = GetKitStyle();
+    style.ScrollbarSize = 8;
+    style.ScrollbarSpacing = 4;
+    style.ScrollbarPadding = ImVec2(5, 5);
+    Frames(90);
+    EXPECT_NEAR(AnimOf(Scene.List).ScrollbarWidth, 8 + 4 + 5, 0.01);
+    EXPECT_NEAR(Scene.List->InnerRect.Max.x, 300 - 17, 0.01);
+}
+
 TEST_F(KitWindowTest, OneWheelNotchGlidesTowardItsTarget)
 {
     Ui.MoveMouse(kOverList);
@@ -156,6 +168,38 @@ TEST_F(KitWindowTest, SpringBackEndsWithinHalfAPixelOfAFractionalEnd)
     // whole pixels from a start that is not.)
     EXPECT_NEAR(seen.back(), Scene.List->ScrollMax.y, 0.5) << "the view came back instead of resting past the end";
     EXPECT_TRUE(AnimOf(Scene.List).ClampScroll);
+}
+
+// With nothing to scroll the view rests at both ends at once, yet a wheel
+// turned over it never carries it past either, not even toward a target set
+// by code (the wheel itself targets only windows that can scroll).
+TEST_F(KitWindowTest, WindowWithNothingToScrollNeverPassesAnEnd)
+{
+    ImGuiWindow* lone = nullptr;
+    auto frame = [&] {
+        Ui.Frame([&] {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            KitSetNextWindowSize(KitWindowScene::kHostSize);
+            KitBegin("lone", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);
+            lone = ImGui::GetCurrentWindow();
+            KitDummy(ImVec2(100, 50));
+            ImGui::End();
+        });
+    };
+    Ui.MoveMouse(kOverList);
+    for (float wheel : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(wheel);
+        for (int i = 0; i < 3; i++)
+            frame();
+        ASSERT_EQ(GImGui->HoveredWindow, lone);
+        ASSERT_EQ(lone->ScrollMax.y, 0);
+        ImGui::SetScrollY(lone, wheel < 0 ? 50.0f : -50.0f);
+        Ui.Wheel(0, wheel);
+        for (int i = 0; i < 60; i++) {
+            frame();
+            ASSERT_EQ(lone->Scroll.y, 0) << "frame " << i;
+        }
+    }
 }
 
 TEST_F(KitWindowTest, ReachedTargetIsNotReplayedWhenTheContentGrows)
@@ -361,6 +405,15 @@ TEST_F(KitWindowTest, DecorationsFollowTheKitStyle)
     ExpectNear(DrawnBounds(card_bg), framed);
     ExpectNear(DrawnBounds(outline), framed);
     EXPECT_GE(shadow_bounds.Min.y, -100 - 0.01f);
+    // The host's shadow leaves its inside empty (its rounded corners aside),
+    // so any shadow there is a child's.
+    const ImVec2 inset(Scene.Host->WindowRounding + 1, Scene.Host->WindowRounding + 1);
+    const ImRect inside(inset, KitWindowScene::kHostSize - inset);
+    for (ImDrawList* dl : ImGui::GetDrawData()->CmdLists)
+        for (const ImDrawVert& v : dl->VtxBuffer)
+            if ((v.col & ~IM_COL32_A_MASK) == (shadow & ~IM_COL32_A_MASK) && (v.col & IM_COL32_A_MASK) != 0) {
+                ASSERT_FALSE(inside.Contains(v.pos)) << "a child cast a shadow at " << v.pos.x << ", " << v.pos.y;
+            }
 
     draw(0);
     EXPECT_FALSE(Drawn(DrawnBounds(shadow)));
