@@ -1,11 +1,11 @@
-#include "app/font_atlas.h"
+#include "font_atlas.h"
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
 
-#include "app/ui_state.h"
-#include "kit/font_cache.h"
+#include "font_cache.h"
+#include "ui_state.h"
 
 ImFontConfig FontConfigFor(const FontRecord& record, float scale)
 {
@@ -52,13 +52,13 @@ static bool CanBuild(const FontRecord& record, const ImFontConfig& config)
 void RebuildFontAtlas()
 {
     UiState& ui = *gUiState;
-    ui.Scale = static_cast<float>(ui.ScalePercent) / 100.0f;
+    ui.Kit.Scale = static_cast<float>(ui.Kit.ScalePercent) / 100.0f;
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Clear();
     for (FontRecord& record : gFontCache->Records) {
-        const ImFontConfig config = FontConfigFor(record, ui.Scale);
+        const ImFontConfig config = FontConfigFor(record, ui.Kit.Scale);
         record.Font = CanBuild(record, config) ? AddBorrowedFont(atlas, config) : nullptr;
     }
     atlas->Build();
-    ui.FontsDirty = false;
+    ui.Kit.FontsDirty = false;
 }

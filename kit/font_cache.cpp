@@ -1,9 +1,9 @@
-#include "kit/font_cache.h"
+#include "font_cache.h"
 
 #include <cstring>
 
-#include "app/ui_state.h"
-#include "kit/heap_global.h"
+#include "heap_global.h"
+#include "kit_state.h"
 
 FontCache* gFontCache = nullptr;
 
@@ -33,6 +33,6 @@ ImFont* GetCachedFont(FontCache& cache, const FontBytes& bytes, float px)
     if (FontRecord* hit = FindRecord(cache, bytes, px))
         return hit->Font;
     AddFontRecord(cache, bytes, px);
-    gUiState->FontsDirty = true;
+    gKitState->FontsDirty = true;
     return cache.Records.back().Font;
 }

@@ -4,10 +4,8 @@
 
 #include <vector>
 
+#include "font_bytes.h"
 #include "imgui.h"
-
-// A whole font file held in memory.
-using FontBytes = std::vector<unsigned char>;
 
 struct FontRecord {
     FontBytes TtfData;  // the cache's own copy; the atlas borrows it

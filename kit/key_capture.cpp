@@ -1,18 +1,18 @@
-#include "kit/key_capture.h"
+#include "key_capture.h"
 
 #include <cmath>
 
-#include "app/ui_state.h"
-#include "assets/embedded_fonts.h"
-#include "kit/animate.h"
-#include "kit/draw_helpers.h"
-#include "kit/font_cache.h"
-#include "kit/key_names.h"
-#include "kit/kit_colors.h"
-#include "kit/kit_layout.h"
-#include "kit/kit_metrics.h"
-#include "kit/kit_style.h"
-#include "kit/widget_anim_map.h"
+#include "animate.h"
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "key_names.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_metrics.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "widget_anim_map.h"
 
 static ImFont* LabelFont()
 {
@@ -36,7 +36,7 @@ static int ScanPressedKey()
 
 KitItem KeySelectBox(std::string_view label, int* key)
 {
-    const float s = gUiState->Scale;
+    const float s = gKitState->Scale;
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(47)));
     KeySelectAnim& anim = FindAnimRecord<KeySelectAnim>(item.Id);
 
@@ -84,7 +84,7 @@ static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4&
     const float rounding = KitMetric(48);
     DrawRectFilled(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
     DrawRect(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(gUiState->Scale));
+             ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
     DrawRectFilled(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], t), rounding, 0);
     DrawTextClipped(dl, LabelFont(), r.Min, r.Max, ColorWithGlobalAlpha(text_color, 1), text, nullptr,
                     ImVec2(0.5f, 0.5f));
