@@ -7,6 +7,10 @@
 #include "font_cache.h"
 #include "ui_state.h"
 
+// Hinting choices that only a FreeType builder reads; the atlas is built with
+// the library's stb_truetype builder, which ignores them.
+constexpr unsigned kFreeTypeBuilderFlags = 0x204;
+
 ImFontConfig FontConfigFor(const FontRecord& record, float scale)
 {
     ImFontConfig config;
@@ -23,7 +27,7 @@ ImFontConfig FontConfigFor(const FontRecord& record, float scale)
     config.GlyphMinAdvanceX = 0;
     config.GlyphMaxAdvanceX = FLT_MAX;
     config.MergeMode = false;
-    config.FontBuilderFlags = 0x204;
+    config.FontBuilderFlags = kFreeTypeBuilderFlags;
     config.RasterizerMultiply = 1.0f;
     config.RasterizerDensity = 1.0f;
     config.EllipsisChar = static_cast<ImWchar>(0xFFFF);

@@ -1,4 +1,4 @@
-// What a widget pays to find its font: a whole-file comparison per request.
+// What a widget pays to find its font once it has been built.
 #include <benchmark/benchmark.h>
 
 #include "embedded_fonts.h"

@@ -12,20 +12,30 @@ void InitFontCache()
     InitHeapGlobal<gFontCache>();
 }
 
+static bool SameBytes(FontRecord& record, const FontBytes& bytes)
+{
+    const FontBytes& data = record.TtfData;
+    if (data.size() != bytes.size())
+        return false;
+    if (bytes.empty() || record.MatchedFrom == bytes.data())
+        return true;
+    if (std::memcmp(data.data(), bytes.data(), bytes.size()) != 0)
+        return false;
+    record.MatchedFrom = bytes.data();
+    return true;
+}
+
 static FontRecord* FindRecord(FontCache& cache, const FontBytes& bytes, float px)
 {
-    for (FontRecord& record : cache.Records) {
-        const FontBytes& data = record.TtfData;
-        if (data.size() == bytes.size() && (bytes.empty() || std::memcmp(data.data(), bytes.data(), bytes.size()) == 0) &&
-            record.SizePx == px)
+    for (FontRecord& record : cache.Records)
+        if (record.SizePx == px && SameBytes(record, bytes))
             return &record;
-    }
     return nullptr;
 }
 
 void AddFontRecord(FontCache& cache, const FontBytes& bytes, float px)
 {
-    cache.Records.push_back(FontRecord{bytes, px, nullptr});
+    cache.Records.push_back(FontRecord{bytes, px, nullptr, bytes.data()});
 }
 
 ImFont* GetCachedFont(FontCache& cache, const FontBytes& bytes, float px)

@@ -37,7 +37,7 @@ static int ScanPressedKey()
 KitItem KeySelectBox(std::string_view label, int* key)
 {
     const float s = gKitState->Scale;
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(47)));
+    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     KeySelectAnim& anim = FindAnimRecord<KeySelectAnim>(item.Id);
 
     const char* text = "...";
@@ -59,7 +59,7 @@ KitItem KeySelectBox(std::string_view label, int* key)
 
     const KitColorTable& colors = *gKitColorTable;
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const float rounding = KitMetric(48);
+    const float rounding = KitMetric(KitMetric_KeyBoxRounding);
     DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
     DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], anim.T * 0.2f),
                    rounding, 0);
@@ -81,7 +81,7 @@ static void LerpColor(ImVec4& c, const ImVec4& target, float speed)
 static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4& text_color, const char* text)
 {
     const KitColorTable& colors = *gKitColorTable;
-    const float rounding = KitMetric(48);
+    const float rounding = KitMetric(KitMetric_KeyBoxRounding);
     DrawRectFilled(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
     DrawRect(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
              ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
@@ -92,7 +92,7 @@ static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4&
 
 KitItem KeyModeSwitch(std::string_view label, int* mode)
 {
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(47)));
+    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     const KitColorTable& colors = *gKitColorTable;
     const ImVec4& frame = colors[KitColor_FrameBg];
     const ImVec4& text = colors[KitColor_Text];

@@ -33,7 +33,12 @@ void InitKitMetrics()
     std::atexit(DeleteHeapGlobal<gKitMetrics>);
 }
 
-float KitMetric(int entry)
+float KitMetric(KitMetricId entry)
 {
     return std::round((*gKitMetrics)[entry] * gKitState->Scale);
+}
+
+float KitMetricBase(KitMetricId entry)
+{
+    return (*gKitMetrics)[entry];
 }

@@ -226,9 +226,9 @@ TEST_F(KitStyleTest, ColourTableAndMetrics)
     EXPECT_EQ((*gKitMetrics)[49], 170);
     EXPECT_EQ((*gKitMetrics)[75], 4);
     gKitState->Scale = 1.0f;
-    EXPECT_EQ(KitMetric(29), 5);  // 4.5 rounds away from zero
+    EXPECT_EQ(KitMetric(KitMetric_SwitchKnobRadius), 5);  // 4.5 rounds away from zero
     gKitState->Scale = 1.5f;
-    EXPECT_EQ(KitMetric(13), 30);
+    EXPECT_EQ(KitMetric(KitMetric_SubColumnSpacingY), 30);
 }
 
 }  // namespace
