@@ -40,11 +40,10 @@ KitItem KeySelectBox(std::string_view label, int* key)
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     KeySelectAnim& anim = FindAnimRecord<KeySelectAnim>(item.Id);
 
-    const char* text = "...";
-    if (!anim.Waiting && *key != ImGuiKey_None) {
-        text = KeyDisplayName(*key);
-        IM_ASSERT(text && "the box stores only named key codes");
-    }
+    // A key set from outside the named range has no name: show it as unbound.
+    const char* text = anim.Waiting ? nullptr : KeyDisplayName(*key);
+    if (text == nullptr)
+        text = "...";
 
     if (item.Hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Left) && ImGui::IsWindowHovered())
         anim.Waiting = true;
@@ -68,14 +67,6 @@ KitItem KeySelectBox(std::string_view label, int* key)
     DrawTextClipped(dl, LabelFont(), item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_Text], 1), text,
                     nullptr, ImVec2(0.5f, 0.5f));
     return item;
-}
-
-static void LerpColor(ImVec4& c, const ImVec4& target, float speed)
-{
-    AnimateFloat(&c.x, target.x, speed, AnimateMode_Lerp);
-    AnimateFloat(&c.y, target.y, speed, AnimateMode_Lerp);
-    AnimateFloat(&c.z, target.z, speed, AnimateMode_Lerp);
-    AnimateFloat(&c.w, target.w, speed, AnimateMode_Lerp);
 }
 
 static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4& text_color, const char* text)
@@ -111,8 +102,8 @@ KitItem KeyModeSwitch(std::string_view label, int* mode)
 
     AnimateFloat(&anim.LeftT, *mode == 0 ? 1.0f : 0.0f, 8, AnimateMode_Linear);
     AnimateFloat(&anim.RightT, *mode == 1 ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    LerpColor(anim.LeftColor, *mode == 0 ? frame : text, 14);
-    LerpColor(anim.RightColor, *mode == 1 ? frame : text, 14);
+    AnimateColor(&anim.LeftColor, *mode == 0 ? frame : text, 14);
+    AnimateColor(&anim.RightColor, *mode == 1 ? frame : text, 14);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     DrawModeHalf(dl, left, anim.LeftT, anim.LeftColor, "Toggle");
