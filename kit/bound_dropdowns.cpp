@@ -35,34 +35,39 @@ KitItem Dropdown(std::string_view label)
     return item;
 }
 
+static bool ItemChosen(const MultiComboElement& element, size_t i)
+{
+    return i < element.Selected.size() && element.Selected[i];
+}
+
+const char* MultiChoicePreview(const MultiComboElement& element)
+{
+    // Kept from call to call, so a steady frame reuses its storage.
+    static std::string preview;
+    preview.clear();
+    bool any = false;
+    for (size_t i = 0; i < element.Items.size(); i++) {
+        if (!ItemChosen(element, i))
+            continue;
+        if (any)
+            preview += ", ";
+        preview += element.Items[i];
+        any = true;
+    }
+    return any ? preview.c_str() : "...";
+}
+
 KitItem MultiDropdown(std::string_view label)
 {
     MultiComboElement* multi = LookupElementAs<MultiComboElement>(*gElementRegistry, label.data());
     if (multi == nullptr)
         return KitItem{};
     const size_t count = multi->Items.size();
-    const auto is_selected = [multi](size_t i) { return i < multi->Selected.size() && multi->Selected[i]; };
-
-    // Kept from call to call, so a steady frame reuses its storage.
-    static std::string preview;
-    preview.clear();
-    bool first = true;
-    for (size_t i = 0; i < count; i++) {
-        if (!is_selected(i))
-            continue;
-        if (!first)
-            preview += ", ";
-        preview += multi->Items[i];
-        first = false;
-    }
-    if (first)
-        preview = "...";
-
     KitItem item;
-    if (!DropdownFrame(multi->Label, preview.c_str(), static_cast<int32_t>(count), &item))
+    if (!DropdownFrame(multi->Label, MultiChoicePreview(*multi), static_cast<int32_t>(count), &item))
         return item;
     for (size_t i = 0; i < count; i++) {
-        if (DropdownItem(multi->Items[i], is_selected(i)).Clicked) {
+        if (DropdownItem(multi->Items[i], ItemChosen(*multi, i)).Clicked) {
             if (multi->Selected.size() < count)
                 multi->Selected.resize(count, false);
             multi->Selected[i] = !multi->Selected[i];

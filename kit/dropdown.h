@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "element_registry.h"
 #include "imgui.h"
 #include "kit_item.h"
 
@@ -41,3 +42,6 @@ KitItem Dropdown(std::string_view label);
 // Bound to a multiple-choice setting: a row click flips that item. Flags
 // missing at the end of a short list count as off.
 KitItem MultiDropdown(std::string_view label);
+// Its preview: the chosen items' texts joined by ", ", or "..." when none is
+// chosen. The text lasts until the next call.
+const char* MultiChoicePreview(const MultiComboElement& element);
