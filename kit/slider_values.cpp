@@ -64,7 +64,10 @@ V SliderCountToward(V shown, V value, float k)
             step = diff > 0 ? 1 : -1;
         return static_cast<V>(shown + step);
     } else {
-        const V next = static_cast<V>(shown + f * diff);
+        // Kept between the two: the sum rounds when they are far apart.
+        const double low = std::fmin(shown, value);
+        const double high = std::fmax(shown, value);
+        const V next = static_cast<V>(Clamp(shown + f * diff, low, high));
         if (next == shown || !std::isfinite(next))
             return value;
         return next;

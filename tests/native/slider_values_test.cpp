@@ -100,6 +100,7 @@ TEST(SliderValues, ShownNumbersCountTowardTheValue)
     EXPECT_FLOAT_EQ(SliderCountToward(0.0f, 0.1f, 0.25f), 0.025f);  // no whole step for floats
     EXPECT_EQ(SliderCountToward(kNaN, 2.0f, 0.25f), 2.0f);
     EXPECT_EQ(SliderCountToward(-FLT_MAX, FLT_MAX, 1), FLT_MAX);
+    EXPECT_EQ(SliderCountToward(-FLT_MAX, 1.2e24f, 1), 1.2e24f) << "far apart, the sum must not pass the value";
 
     // Near zero the step underflows: the number lands on the value rather
     // than jumping by whole units around it.
