@@ -1,4 +1,4 @@
-#include "app/device.h"
+#include "device.h"
 
 #include <d3dx9.h>
 

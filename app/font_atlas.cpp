@@ -1,11 +1,15 @@
-#include "app/font_atlas.h"
+#include "font_atlas.h"
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
 
-#include "app/ui_state.h"
-#include "kit/font_cache.h"
+#include "font_cache.h"
+#include "ui_state.h"
+
+// Hinting choices that only a FreeType builder reads; the atlas is built with
+// the library's stb_truetype builder, which ignores them.
+constexpr unsigned kFreeTypeBuilderFlags = 0x204;
 
 ImFontConfig FontConfigFor(const FontRecord& record, float scale)
 {
@@ -23,7 +27,7 @@ ImFontConfig FontConfigFor(const FontRecord& record, float scale)
     config.GlyphMinAdvanceX = 0;
     config.GlyphMaxAdvanceX = FLT_MAX;
     config.MergeMode = false;
-    config.FontBuilderFlags = 0x204;
+    config.FontBuilderFlags = kFreeTypeBuilderFlags;
     config.RasterizerMultiply = 1.0f;
     config.RasterizerDensity = 1.0f;
     config.EllipsisChar = static_cast<ImWchar>(0xFFFF);
@@ -52,13 +56,13 @@ static bool CanBuild(const FontRecord& record, const ImFontConfig& config)
 void RebuildFontAtlas()
 {
     UiState& ui = *gUiState;
-    ui.Scale = static_cast<float>(ui.ScalePercent) / 100.0f;
+    ui.Kit.Scale = static_cast<float>(ui.Kit.ScalePercent) / 100.0f;
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Clear();
     for (FontRecord& record : gFontCache->Records) {
-        const ImFontConfig config = FontConfigFor(record, ui.Scale);
+        const ImFontConfig config = FontConfigFor(record, ui.Kit.Scale);
         record.Font = CanBuild(record, config) ? AddBorrowedFont(atlas, config) : nullptr;
     }
     atlas->Build();
-    ui.FontsDirty = false;
+    ui.Kit.FontsDirty = false;
 }

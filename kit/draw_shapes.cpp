@@ -1,7 +1,7 @@
 // Rectangles and arcs on the kit's own path functions.
-#include "kit/draw_helpers.h"
+#include "draw_helpers.h"
 
-#include "kit/kit_style.h"
+#include "kit_style.h"
 
 ImU32 ColorWithGlobalAlpha(const ImVec4& col, float alpha)
 {

@@ -1,8 +1,8 @@
-#include "kit/kit_behavior.h"
+#include "kit_behavior.h"
 
 #include <cmath>
 
-#include "kit/kit_layout.h"
+#include "kit_layout.h"
 
 bool KitButtonBehavior(const ImRect& bb, ImGuiID id, bool* out_hovered, bool* out_held, ImGuiButtonFlags flags)
 {

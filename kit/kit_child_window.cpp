@@ -3,10 +3,10 @@
 #include <cfloat>
 #include <cstring>
 
-#include "kit/kit_layout.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "kit/kit_window_parts.h"
+#include "kit_layout.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "kit_window_parts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "kit/kit_layout.h"
+#include "kit_layout.h"
 
-#include "kit/kit_style.h"
+#include "kit_style.h"
 
 void KitSameLine(float offset_from_start_x, float spacing)
 {

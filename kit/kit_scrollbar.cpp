@@ -1,14 +1,14 @@
-#include "kit/kit_scrollbar.h"
+#include "kit_scrollbar.h"
 
 #include <cmath>
 
-#include "app/ui_state.h"
-#include "kit/animate.h"
-#include "kit/draw_helpers.h"
-#include "kit/kit_behavior.h"
-#include "kit/kit_colors.h"
-#include "kit/kit_style.h"
-#include "kit/widget_anim_map.h"
+#include "animate.h"
+#include "draw_helpers.h"
+#include "kit_behavior.h"
+#include "kit_colors.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "widget_anim_map.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void DrawScrollbar(ImGuiWindow* window, const ImRect& track, ImGuiAxis axis, flo
                        ImDrawFlags_None);
 
     DrawRect(dl, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_Border], fade), rounding, ImDrawFlags_None,
-             std::round(gUiState->Scale));
+             std::round(gKitState->Scale));
 }
 
 }  // namespace

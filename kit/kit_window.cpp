@@ -6,11 +6,11 @@
 // and eased scroll, and draws its own decorations before any item.
 #include <cfloat>
 
-#include "kit/animate.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "kit/kit_window_parts.h"
-#include "kit/widget_anim_map.h"
+#include "animate.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "kit_window_parts.h"
+#include "widget_anim_map.h"
 
 namespace {
 

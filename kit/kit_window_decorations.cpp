@@ -1,10 +1,10 @@
 // What a kit window draws of itself before its items: background, the soft
 // shadow of a top-level window, scrollbars and outline.
-#include "kit/draw_helpers.h"
-#include "kit/kit_scrollbar.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "kit/kit_window_parts.h"
+#include "draw_helpers.h"
+#include "kit_scrollbar.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "kit_window_parts.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/ui_state.h"
-#include "kit/animate.h"
-#include "kit/kit_window.h"
-#include "kit/kit_window_parts.h"
+#include "animate.h"
+#include "kit_state.h"
+#include "kit_window.h"
+#include "kit_window_parts.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ float SnapToEdge(float target, float snap_min, float snap_max, float threshold, 
 
 float OverscrollMargin()
 {
-    return std::round(gUiState->Scale * gUiState->OverscrollMargin);
+    return std::round(gKitState->Scale * gKitState->OverscrollMargin);
 }
 
 // Scroll positions are whole pixels but the range may not be: half a pixel

@@ -3,9 +3,9 @@
 // (the library keeps at least 4 x 4, and a height floor for rounded windows).
 #include <cfloat>
 
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "kit/kit_window_parts.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "kit_window_parts.h"
 
 namespace {
 
