@@ -1,8 +1,8 @@
-#include "app/device.h"
+#include "device.h"
 
-#include "app/failure_report.h"
-#include "app/logo_decoder.h"
+#include "failure_report.h"
 #include "imgui_impl_dx9.h"
+#include "logo_decoder.h"
 
 IDirect3D9* gD3D = nullptr;
 IDirect3DDevice9* gD3DDevice = nullptr;

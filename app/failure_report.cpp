@@ -1,4 +1,4 @@
-#include "app/failure_report.h"
+#include "failure_report.h"
 
 #include <cwchar>
 

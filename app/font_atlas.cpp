@@ -1,32 +1,28 @@
-#include "app/font_atlas.h"
+#include "font_atlas.h"
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
-#include "app/ui_state.h"
-#include "kit/font_cache.h"
+#include "font_cache.h"
+#include "ui_state.h"
 
+// Hinting choices that only a FreeType builder reads; the atlas is built with
+// the library's stb_truetype builder, which ignores them.
+constexpr unsigned kFreeTypeBuilderFlags = 0x204;
+
+// Every field not set here keeps the library's default: 2 x 1 oversampling,
+// no pixel snapping, no merging, plain rasterizing, the library's own
+// ellipsis glyph.
 ImFontConfig FontConfigFor(const FontRecord& record, float scale)
 {
     ImFontConfig config;
     config.FontData = const_cast<unsigned char*>(record.TtfData.data());
     config.FontDataSize = static_cast<int>(record.TtfData.size());
     config.FontDataOwnedByAtlas = false;
-    config.FontNo = 0;
     const float size = std::round(record.SizePx * scale);
     config.SizePixels = size > 0 ? size : 0;  // NaN fails the test too
-    config.OversampleH = 2;
-    config.OversampleV = 1;
-    config.PixelSnapH = false;
     config.GlyphRanges = ImGui::GetIO().Fonts->GetGlyphRangesCyrillic();
-    config.GlyphMinAdvanceX = 0;
-    config.GlyphMaxAdvanceX = FLT_MAX;
-    config.MergeMode = false;
-    config.FontBuilderFlags = 0x204;
-    config.RasterizerMultiply = 1.0f;
-    config.RasterizerDensity = 1.0f;
-    config.EllipsisChar = static_cast<ImWchar>(0xFFFF);
+    config.FontBuilderFlags = kFreeTypeBuilderFlags;
     return config;
 }
 
@@ -52,13 +48,13 @@ static bool CanBuild(const FontRecord& record, const ImFontConfig& config)
 void RebuildFontAtlas()
 {
     UiState& ui = *gUiState;
-    ui.Scale = static_cast<float>(ui.ScalePercent) / 100.0f;
+    ui.Kit.Scale = static_cast<float>(ui.Kit.ScalePercent) / 100.0f;
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Clear();
     for (FontRecord& record : gFontCache->Records) {
-        const ImFontConfig config = FontConfigFor(record, ui.Scale);
+        const ImFontConfig config = FontConfigFor(record, ui.Kit.Scale);
         record.Font = CanBuild(record, config) ? AddBorrowedFont(atlas, config) : nullptr;
     }
     atlas->Build();
-    ui.FontsDirty = false;
+    ui.Kit.FontsDirty = false;
 }

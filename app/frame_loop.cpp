@@ -1,13 +1,13 @@
 #include <windows.h>
 
-#include "app/app_session.h"
-#include "app/device.h"
-#include "app/font_atlas.h"
-#include "app/main_window.h"
-#include "app/ui_state.h"
+#include "app_session.h"
+#include "device.h"
+#include "font_atlas.h"
 #include "imgui.h"
 #include "imgui_impl_dx9.h"
 #include "imgui_impl_win32.h"
+#include "main_window.h"
+#include "ui_state.h"
 
 static HRESULT RealTestCooperativeLevel()
 {
@@ -123,7 +123,7 @@ bool FramePass(AppSession& session)
     if (gDeviceLost)
         return true;
 
-    if (gUiState->FontsDirty) {
+    if (gUiState->Kit.FontsDirty) {
         RebuildFontAtlas();
         ImGui_ImplDX9_InvalidateDeviceObjects();
         CreateRendererObjects();
@@ -131,7 +131,7 @@ bool FramePass(AppSession& session)
 
     if (gLogoTexture == nullptr)
         CreateLogoTexture();
-    gUiState->LogoTexture = gLogoTexture;
+    gUiState->Kit.LogoTexture = gLogoTexture;
 
     ImGui_ImplDX9_NewFrame();
     ImGui_ImplWin32_NewFrame();

@@ -2,16 +2,16 @@
 // destroyed after it in the reverse order.
 #include <vector>
 
-#include "app/ui_state.h"
-#include "assets/embedded_fonts.h"
-#include "kit/element_registry.h"
-#include "kit/font_cache.h"
-#include "kit/kit_colors.h"
-#include "kit/kit_holders.h"
-#include "kit/kit_metrics.h"
-#include "kit/kit_style.h"
-#include "kit/notifications.h"
-#include "kit/widget_anim_map.h"
+#include "element_registry.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_colors.h"
+#include "kit_holders.h"
+#include "kit_metrics.h"
+#include "kit_style.h"
+#include "notifications.h"
+#include "ui_state.h"
+#include "widget_anim_map.h"
 
 std::vector<KitStyleMod> gKitStyleVarStack;
 std::vector<KitColorMod> gKitColorStack;

@@ -1,8 +1,8 @@
-#include "app/logo_decoder.h"
+#include "logo_decoder.h"
 
 #include <cwchar>
 
-#include "app/failure_report.h"
+#include "failure_report.h"
 
 static HMODULE gLogoDecoderModule = nullptr;
 static LogoDecodeFn gLogoDecode = nullptr;

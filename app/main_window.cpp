@@ -1,25 +1,27 @@
-#include "app/main_window.h"
+#include "main_window.h"
 
 #include <cmath>
 
-#include "app/ui_state.h"
-#include "assets/embedded_fonts.h"
+#include "element_registry.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
 #include "imgui.h"
 #include "imgui_internal.h"
-#include "kit/element_registry.h"
-#include "kit/font_cache.h"
-#include "kit/kit_colors.h"
-#include "kit/kit_layout.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "kit/notifications.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "notifications.h"
+#include "settings_catalogue.h"
+#include "ui_state.h"
 
 void RenderMainWindow()
 {
-    RenderNotifications();  // registers the settings catalogue on the first frame
+    RegisterElements(*gElementRegistry);  // first frame only, before the toast pass
+    RenderNotifications();
 
     UiState& ui = *gUiState;
-    const float s = ui.Scale;
+    const float s = ui.Kit.Scale;
     KitSetNextWindowSize(ImVec2(std::round(ui.WindowSize.x * s), std::round(ui.WindowSize.y * s)));
     KitBegin("Corvane Optimizer", nullptr, ui.WindowFlags);
     ProcessElementKeybinds(*gElementRegistry);
@@ -29,7 +31,7 @@ void RenderMainWindow()
     ImDrawList* dl = window->DrawList;
     const ImVec2 p = window->Pos;
     const ImVec2 size = window->Size;
-    const KitStyle& style = ui.Style;
+    const KitStyle& style = ui.Kit.Style;
     dl->PushClipRect(p, ImVec2(p.x + size.x, p.y + size.y));  // the whole window, padding included
     ImVec4 bg = (*gKitColorTable)[KitColor_WindowBg];
     bg.w *= style.Alpha;

@@ -1,6 +1,6 @@
-#include "app/settings_catalogue.h"
+#include "settings_catalogue.h"
 
-#include "kit/kit_colors.h"
+#include "kit_colors.h"
 
 bool gElementsRegistered = false;
 

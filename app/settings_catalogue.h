@@ -1,7 +1,7 @@
 // The program's catalogue of settings, registered once on the first frame.
 #pragma once
 
-#include "kit/element_registry.h"
+#include "element_registry.h"
 
 extern bool gElementsRegistered;
 

@@ -1,14 +1,14 @@
 #include <windows.h>
 
-#include "app/app_session.h"
-#include "app/device.h"
-#include "app/failure_report.h"
-#include "app/logo_decoder.h"
-#include "app/ui_state.h"
-#include "app/window_proc.h"
+#include "app_session.h"
+#include "device.h"
+#include "failure_report.h"
 #include "imgui.h"
 #include "imgui_impl_dx9.h"
 #include "imgui_impl_win32.h"
+#include "logo_decoder.h"
+#include "ui_state.h"
+#include "window_proc.h"
 
 bool IsProcessElevated()
 {

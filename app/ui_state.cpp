@@ -1,6 +1,8 @@
-#include "app/ui_state.h"
+#include "ui_state.h"
 
-#include "kit/heap_global.h"
+#include <cstdlib>
+
+#include "heap_global.h"
 
 UiState* gUiState = nullptr;
 
@@ -40,7 +42,14 @@ UiState::UiState() : Sections(0, DefaultSections())
     DisplayedPage.assign(Sections.Items.size(), 0);
 }
 
+static void ForgetKitState()
+{
+    gKitState = nullptr;
+}
+
 void InitUiState()
 {
     InitHeapGlobal<gUiState>();
+    gKitState = &gUiState->Kit;
+    std::atexit(ForgetKitState);  // runs before the state is deleted
 }

@@ -7,7 +7,7 @@
 
 #include "imgui.h"
 #include "imgui_internal.h"
-#include "kit/kit_style.h"
+#include "kit_state.h"
 
 struct SubSection {
     std::string Name;
@@ -32,41 +32,31 @@ struct SectionList {
     SectionList(int selected, const std::vector<Section>& items);
 };
 
+// The main window: no title bar, no resize, no scrollbars or wheel scrolling,
+// no collapse, no background, no saved settings, no keyboard navigation.
+constexpr ImGuiWindowFlags kMainWindowFlags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
+    ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBackground |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
+static_assert(kMainWindowFlags == 0x301BB);
+
 struct UiState {
     std::string Title = "Corvane Optimizer";
-    int WindowFlags = 0x301BB;
+    int WindowFlags = kMainWindowFlags;
     ImVec2 WindowSize{920, 580};
-    ImVec2 BaseWindowPadding{0, 0};
-    ImVec2 BaseItemSpacing{0, 0};
-    float BaseWindowRounding = 10;
-    float BaseWindowShadowSize = 0;
-    float BaseWindowBorderSize = 0;
-    float BaseScrollbarSize = 10;
-    float BaseScrollbarSpacing = 0;
-    ImVec2 BaseScrollbarPadding{12, 12};
-    float OverscrollMargin = 20;
 
-    // Navigation and per-frame exchange between widgets.
     float HeaderHeight = 60;
     float SubColumnWidth = 200;
     SectionList Sections;
     int DisplayedSection = 0;
     std::vector<int> SelectedPage;
     std::vector<int> DisplayedPage;
-    float SectionAlpha = 1;
-    float PageAlpha = 1;
-    float Scale = 1;
-    int ScalePercent = 100;
-    bool FontsDirty = true;  // the first pass builds the atlas
-    float AnimSpeed = 1;
-    ImRect ControlSlot{0, 0, 0, 0};
-    ImVec2 TreeCursor{0, 0};
-    ImDrawList* TreeDrawList = nullptr;
-    ImTextureID LogoTexture = nullptr;
     float TabHighlightY = 0;
     bool IsAdmin = false;
 
-    KitStyle Style;
+    // Scale, animation speed, style block, fades and per-frame exchange:
+    // everything the kit reads and writes.
+    KitState Kit;
 
     UiState();
 };
@@ -76,5 +66,6 @@ extern UiState* gUiState;
 // The sidebar's four sections with their sub-page trees, in tab order.
 std::vector<Section> DefaultSections();
 
-// Static initialiser: allocates the state and arranges its deletion at exit.
+// Static initialiser: allocates the state, points the kit at its block and
+// arranges its deletion at exit.
 void InitUiState();

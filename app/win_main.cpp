@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "app/app_session.h"
+#include "app_session.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

@@ -1,6 +1,6 @@
-#include "app/window_proc.h"
+#include "window_proc.h"
 
-#include "app/device.h"
+#include "device.h"
 #include "imgui.h"
 
 extern IMGUI_IMPL_API LRESULT ImGui_ImplWin32_WndProcHandler(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);

@@ -1,4 +1,4 @@
-#include "assets/embedded_fonts.h"
+#include "embedded_fonts.h"
 
 #include <cstddef>
 

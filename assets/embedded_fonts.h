@@ -2,7 +2,7 @@
 // entry point and released after it.
 #pragma once
 
-#include "kit/font_cache.h"
+#include "font_bytes.h"
 
 extern FontBytes gIconFontTtf;
 extern FontBytes gTextFontTtf;

@@ -1,4 +1,4 @@
-#include "bench/alloc_count.h"
+#include "alloc_count.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-// What a widget pays to find its font: a whole-file comparison per request.
+// What a widget pays to find its font once it has been built.
 #include <benchmark/benchmark.h>
 
-#include "assets/embedded_fonts.h"
-#include "kit/font_cache.h"
-#include "tests/support/program_state.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "support/program_state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // window as the reference, with the heap allocations of a steady frame.
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
-#include "bench/alloc_count.h"
+#include "alloc_count.h"
 #include "imgui.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "main_window.h"
+#include "support/headless_ui.h"
+#include "support/program_state.h"
 
 namespace {
 

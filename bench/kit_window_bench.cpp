@@ -7,13 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_count.h"
-#include "kit/kit_behavior.h"
-#include "kit/kit_layout.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "alloc_count.h"
+#include "kit_behavior.h"
+#include "kit_layout.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "support/headless_ui.h"
+#include "support/program_state.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "kit/animate.h"
+#include "animate.h"
 
-#include "app/ui_state.h"
 #include "imgui.h"
+#include "kit_state.h"
 
 float AnimStep(float speed)
 {
-    const float k = speed * gUiState->AnimSpeed / ImGui::GetIO().Framerate;
+    const float k = speed * gKitState->AnimSpeed / ImGui::GetIO().Framerate;
     return k < 1.0f ? k : 1.0f;
 }
 

@@ -1,5 +1,5 @@
 // A clip rectangle on any draw list, always inside the list's current one.
-#include "kit/draw_helpers.h"
+#include "draw_helpers.h"
 
 void PushDrawListClipRect(ImDrawList* dl, const ImVec2& clip_min, const ImVec2& clip_max)
 {

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "kit/draw_helpers.h"
+#include "draw_helpers.h"
 
 int gRotationStartVtx = 0;
 

@@ -5,7 +5,7 @@
 // never covered.
 #include <cmath>
 
-#include "kit/draw_helpers.h"
+#include "draw_helpers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Text aligned in a rectangle in a given font, clipped finely to the
 // rectangle only when it does not fit (the library's clipped-text rule with
 // the caller's colour).
-#include "kit/draw_helpers.h"
+#include "draw_helpers.h"
 
 void DrawTextClipped(ImDrawList* dl, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max, ImU32 col,
                      const char* text, const char* text_end, const ImVec2& align)

@@ -1,8 +1,8 @@
-#include "kit/element_registry.h"
+#include "element_registry.h"
 
 #include <utility>
 
-#include "kit/heap_global.h"
+#include "heap_global.h"
 
 ElementRegistry* gElementRegistry = nullptr;
 

@@ -4,15 +4,16 @@
 
 #include <vector>
 
+#include "font_bytes.h"
 #include "imgui.h"
-
-// A whole font file held in memory.
-using FontBytes = std::vector<unsigned char>;
 
 struct FontRecord {
     FontBytes TtfData;  // the cache's own copy; the atlas borrows it
     float SizePx = 0;
     ImFont* Font = nullptr;
+    // The caller's array whose bytes last matched TtfData: a request from the
+    // same array is a hit without comparing the file again.
+    const unsigned char* MatchedFrom = nullptr;
 };
 
 // Moving a record moves its byte buffer without reallocating it, so the
@@ -26,6 +27,8 @@ extern FontCache* gFontCache;
 void InitFontCache();
 
 // The font built for (bytes, px), or null until the next atlas rebuild.
-// The contents are the key, not the array they come from.
+// The contents are the key, not the array they come from; an array once
+// passed must keep its contents while it lives (the program's fonts are
+// read-only for the whole run).
 ImFont* GetCachedFont(FontCache& cache, const FontBytes& bytes, float px);
 void AddFontRecord(FontCache& cache, const FontBytes& bytes, float px);

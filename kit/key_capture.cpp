@@ -1,18 +1,18 @@
-#include "kit/key_capture.h"
+#include "key_capture.h"
 
 #include <cmath>
 
-#include "app/ui_state.h"
-#include "assets/embedded_fonts.h"
-#include "kit/animate.h"
-#include "kit/draw_helpers.h"
-#include "kit/font_cache.h"
-#include "kit/key_names.h"
-#include "kit/kit_colors.h"
-#include "kit/kit_layout.h"
-#include "kit/kit_metrics.h"
-#include "kit/kit_style.h"
-#include "kit/widget_anim_map.h"
+#include "animate.h"
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "key_names.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_metrics.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "widget_anim_map.h"
 
 static ImFont* LabelFont()
 {
@@ -36,8 +36,8 @@ static int ScanPressedKey()
 
 KitItem KeySelectBox(std::string_view label, int* key)
 {
-    const float s = gUiState->Scale;
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(47)));
+    const float s = gKitState->Scale;
+    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     KeySelectAnim& anim = FindAnimRecord<KeySelectAnim>(item.Id);
 
     const char* text = "...";
@@ -59,7 +59,7 @@ KitItem KeySelectBox(std::string_view label, int* key)
 
     const KitColorTable& colors = *gKitColorTable;
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const float rounding = KitMetric(48);
+    const float rounding = KitMetric(KitMetric_KeyBoxRounding);
     DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
     DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], anim.T * 0.2f),
                    rounding, 0);
@@ -81,10 +81,10 @@ static void LerpColor(ImVec4& c, const ImVec4& target, float speed)
 static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4& text_color, const char* text)
 {
     const KitColorTable& colors = *gKitColorTable;
-    const float rounding = KitMetric(48);
+    const float rounding = KitMetric(KitMetric_KeyBoxRounding);
     DrawRectFilled(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
     DrawRect(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(gUiState->Scale));
+             ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
     DrawRectFilled(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], t), rounding, 0);
     DrawTextClipped(dl, LabelFont(), r.Min, r.Max, ColorWithGlobalAlpha(text_color, 1), text, nullptr,
                     ImVec2(0.5f, 0.5f));
@@ -92,7 +92,7 @@ static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4&
 
 KitItem KeyModeSwitch(std::string_view label, int* mode)
 {
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(47)));
+    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     const KitColorTable& colors = *gKitColorTable;
     const ImVec4& frame = colors[KitColor_FrameBg];
     const ImVec4& text = colors[KitColor_Text];

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "imgui.h"
-#include "kit/kit_item.h"
+#include "kit_item.h"
 
 struct KeySelectAnim {
     bool Waiting = false;  // the box waits for a key

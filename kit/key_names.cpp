@@ -1,4 +1,4 @@
-#include "kit/key_names.h"
+#include "key_names.h"
 
 #include <iterator>
 

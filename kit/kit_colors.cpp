@@ -1,6 +1,6 @@
-#include "kit/kit_colors.h"
+#include "kit_colors.h"
 
-#include "kit/heap_global.h"
+#include "heap_global.h"
 
 KitColorTable* gKitColorTable = nullptr;
 

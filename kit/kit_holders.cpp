@@ -1,6 +1,6 @@
-#include "kit/kit_holders.h"
+#include "kit_holders.h"
 
-#include "kit/heap_global.h"
+#include "heap_global.h"
 
 Widgets* gWidgets = nullptr;
 DrawHelpers* gDrawHelpers = nullptr;

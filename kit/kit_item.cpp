@@ -1,6 +1,6 @@
-#include "kit/kit_item.h"
+#include "kit_item.h"
 
-#include "kit/kit_layout.h"
+#include "kit_layout.h"
 
 bool KitRectHovered(const ImRect& r)
 {

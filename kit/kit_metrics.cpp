@@ -1,10 +1,10 @@
-#include "kit/kit_metrics.h"
+#include "kit_metrics.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ui_state.h"
-#include "kit/heap_global.h"
+#include "heap_global.h"
+#include "kit_state.h"
 
 KitMetrics* gKitMetrics = nullptr;
 
@@ -33,7 +33,12 @@ void InitKitMetrics()
     std::atexit(DeleteHeapGlobal<gKitMetrics>);
 }
 
-float KitMetric(int entry)
+float KitMetric(KitMetricId entry)
 {
-    return std::round((*gKitMetrics)[entry] * gUiState->Scale);
+    return std::round((*gKitMetrics)[entry] * gKitState->Scale);
+}
+
+float KitMetricBase(KitMetricId entry)
+{
+    return (*gKitMetrics)[entry];
 }

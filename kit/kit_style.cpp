@@ -1,9 +1,9 @@
-#include "kit/kit_style.h"
+#include "kit_style.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "app/ui_state.h"
+#include "kit_state.h"
 
 #define KIT_VAR(count, field) KitStyleVarInfo{count, static_cast<unsigned>(offsetof(KitStyle, field))}
 const KitStyleVarInfo gKitStyleVarInfo[KitStyleVar_COUNT] = {
@@ -58,7 +58,7 @@ KitStyle::KitStyle()
 
 KitStyle& GetKitStyle()
 {
-    return gUiState->Style;
+    return gKitState->Style;
 }
 
 // An index outside the table would read and write past the style block. A
@@ -166,9 +166,9 @@ float ScaledFloat(float v, float s, bool round_it)
 
 void ApplyStyleScale()
 {
-    const UiState& ui = *gUiState;
+    const KitState& ui = *gKitState;
     const float s = ui.Scale;
-    KitStyle& style = gUiState->Style;
+    KitStyle& style = gKitState->Style;
     style.WindowPadding = ScaledVec(ui.BaseWindowPadding, s);
     style.ItemSpacing = ScaledVec(ui.BaseItemSpacing, s);
     style.WindowShadowSize = ScaledFloat(ui.BaseWindowShadowSize, s, true);

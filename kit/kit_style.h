@@ -54,6 +54,13 @@ enum KitStyleVar_ : int {
     KitStyleVar_COUNT
 };
 
+// The library's default tooltip hover rules.
+constexpr ImGuiHoveredFlags kTooltipMouseHoverFlags =
+    ImGuiHoveredFlags_Stationary | ImGuiHoveredFlags_DelayShort | ImGuiHoveredFlags_AllowWhenDisabled;
+constexpr ImGuiHoveredFlags kTooltipNavHoverFlags =
+    ImGuiHoveredFlags_NoSharedDelay | ImGuiHoveredFlags_DelayNormal | ImGuiHoveredFlags_AllowWhenDisabled;
+static_assert(kTooltipMouseHoverFlags == 0xA400 && kTooltipNavHoverFlags == 0x30400);
+
 struct KitStyle {
     float Alpha = 1.0f;
     float DisabledAlpha = 0.6f;
@@ -110,8 +117,8 @@ struct KitStyle {
     float HoverStationaryDelay = 0.15f;
     float HoverDelayShort = 0.15f;
     float HoverDelayNormal = 0.40f;
-    int HoverFlagsForTooltipMouse = 0xA400;
-    int HoverFlagsForTooltipNav = 0x30400;
+    int HoverFlagsForTooltipMouse = kTooltipMouseHoverFlags;
+    int HoverFlagsForTooltipNav = kTooltipNavHoverFlags;
 
     KitStyle();
 };

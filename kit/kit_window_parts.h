@@ -3,7 +3,7 @@
 
 #include "imgui.h"
 #include "imgui_internal.h"
-#include "kit/kit_window.h"
+#include "kit_window.h"
 
 // What KitBegin notes about a window before the library's begin changes it.
 struct KitWindowBeginState {

@@ -1,12 +1,11 @@
-#include "kit/notifications.h"
+#include "notifications.h"
 
-#include "app/settings_catalogue.h"
+#include "animate.h"
+#include "element_registry.h"
+#include "heap_global.h"
 #include "imgui_internal.h"
-#include "kit/animate.h"
-#include "kit/element_registry.h"
-#include "kit/heap_global.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
+#include "kit_style.h"
+#include "kit_window.h"
 
 NotificationManager* gNotificationManager = nullptr;
 
@@ -48,7 +47,6 @@ ImVec2 DrawNotification(NotificationManager& manager, int index, float alpha, fl
 
 void RenderNotifications()
 {
-    RegisterElements(*gElementRegistry);
     NotificationManager& manager = *gNotificationManager;
     float offset = 0;
     int index = 0;

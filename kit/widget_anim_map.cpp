@@ -1,6 +1,6 @@
-#include "kit/widget_anim_map.h"
+#include "widget_anim_map.h"
 
-#include "kit/heap_global.h"
+#include "heap_global.h"
 
 WidgetAnimMap* gWidgetAnimMap = nullptr;
 

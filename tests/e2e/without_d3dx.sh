@@ -3,7 +3,7 @@
 # Wine's copy is disabled for the run) the program still starts, draws its
 # main window, says in the debugger output why it has no logo, and ends with
 # Escape and exit code 0.
-# Runs inside tests/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
+# Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: without_d3dx.sh <corvane.exe> <output-folder>
 set -u
 exe=$1 out=$2

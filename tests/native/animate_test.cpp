@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "kit/animate.h"
-#include "tests/support/kit_fixture.h"
+#include "animate.h"
+#include "support/kit_fixture.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(AnimateFloatTest, ModesAsATable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ImGui::GetIO().Framerate = c.framerate;
-        gUiState->AnimSpeed = c.anim_speed;
+        gKitState->AnimSpeed = c.anim_speed;
         float v = c.value;
         const float got = AnimateFloat(&v, c.target, c.speed, c.mode);
         if (std::isnan(c.want)) {

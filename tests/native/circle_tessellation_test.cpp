@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/kit_fixture.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kit/draw_helpers.h"
-#include "tests/support/kit_fixture.h"
+#include "draw_helpers.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

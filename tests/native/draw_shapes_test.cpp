@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "kit/draw_helpers.h"
-#include "tests/support/kit_fixture.h"
+#include "draw_helpers.h"
+#include "support/kit_fixture.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -172,10 +172,10 @@ TEST_F(DrawShapesTest, ClipRectanglesAlwaysIntersectTheCurrentOne)
 
 TEST_F(DrawShapesTest, GlobalAlphaScalesTheColoursAlpha)
 {
-    gUiState->Style.Alpha = 0.5f;
+    gKitState->Style.Alpha = 0.5f;
     EXPECT_EQ(ColorWithGlobalAlpha(ImVec4(1, 0, 0, 1), 0.5f), IM_COL32(255, 0, 0, 64));
     EXPECT_EQ(ColorWithGlobalAlpha(ImVec4(0, 0.5f, 1, 1), 4.0f), IM_COL32(0, 128, 255, 255));  // clamped
-    gUiState->Style.Alpha = 1;
+    gKitState->Style.Alpha = 1;
     EXPECT_EQ(ColorWithGlobalAlpha(ImVec4(0, 0, 0, 0.8f), 1), IM_COL32(0, 0, 0, 204));
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/embedded_fonts.h"
-#include "kit/draw_helpers.h"
-#include "kit/font_cache.h"
-#include "tests/support/kit_fixture.h"
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

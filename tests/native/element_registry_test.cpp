@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/element_registry.h"
-#include "tests/support/kit_fixture.h"
+#include "element_registry.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

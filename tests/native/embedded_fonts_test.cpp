@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "assets/embedded_fonts.h"
-#include "tests/support/sfnt.h"
+#include "embedded_fonts.h"
+#include "support/sfnt.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/font_atlas.h"
-#include "app/ui_state.h"
-#include "assets/embedded_fonts.h"
-#include "kit/font_cache.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "embedded_fonts.h"
+#include "font_atlas.h"
+#include "font_cache.h"
+#include "support/headless_ui.h"
+#include "support/program_state.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST_F(FontAtlasTest, EmptyCacheBuildsTheLibraryFontAndClearsTheFlag)
     const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     ASSERT_EQ(atlas->Fonts.Size, 1);
     EXPECT_TRUE(atlas->IsBuilt());
-    EXPECT_FALSE(gUiState->FontsDirty);
+    EXPECT_FALSE(gKitState->FontsDirty);
 }
 
 TEST_F(FontAtlasTest, RecordsBecomeFontsInRequestOrderWithTheirConfiguration)
@@ -32,9 +32,9 @@ TEST_F(FontAtlasTest, RecordsBecomeFontsInRequestOrderWithTheirConfiguration)
     AddFontRecord(*gFontCache, gTextFontTtf, 14.0f);
     AddFontRecord(*gFontCache, gTextFontTtf, 14.5f);
     AddFontRecord(*gFontCache, gTextFontTtf, 11.0f);
-    gUiState->ScalePercent = 150;
+    gKitState->ScalePercent = 150;
     RebuildFontAtlas();
-    EXPECT_EQ(gUiState->Scale, 1.5f);
+    EXPECT_EQ(gKitState->Scale, 1.5f);
 
     const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     ASSERT_EQ(atlas->Fonts.Size, 4);

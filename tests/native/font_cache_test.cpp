@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "assets/embedded_fonts.h"
-#include "kit/font_cache.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "support/headless_ui.h"
+#include "support/program_state.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ protected:
 TEST_F(FontCacheTest, EqualContentsShareARecordWhateverArrayTheyComeFrom)
 {
     const FontBytes copy = gTextFontTtf;
-    gUiState->FontsDirty = false;
+    gKitState->FontsDirty = false;
     EXPECT_EQ(GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), nullptr);
-    EXPECT_TRUE(gUiState->FontsDirty);
+    EXPECT_TRUE(gKitState->FontsDirty);
     EXPECT_EQ(GetCachedFont(*gFontCache, copy, 14.0f), nullptr);
     EXPECT_EQ(gFontCache->Records.size(), 1u);
     EXPECT_NE(gFontCache->Records[0].TtfData.data(), gTextFontTtf.data());  // the cache keeps its own copy
@@ -56,12 +56,12 @@ TEST_F(FontCacheTest, FirstRequestIsNullAndTheFontArrivesAfterTheRebuild)
     ImFont* first = nullptr;
     ui.Frame([&] { first = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f); });
     EXPECT_EQ(first, nullptr);
-    EXPECT_TRUE(gUiState->FontsDirty);
+    EXPECT_TRUE(gKitState->FontsDirty);
 
     ImFont* second = nullptr;
     ui.Frame([&] { second = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f); });
     ASSERT_NE(second, nullptr);
-    EXPECT_FALSE(gUiState->FontsDirty);
+    EXPECT_FALSE(gKitState->FontsDirty);
     EXPECT_EQ(second->FontSize, 14.0f);
     EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], second);  // the first font asked for is the default font
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/font_atlas.h"
-#include "assets/embedded_fonts.h"
-#include "kit/font_cache.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "embedded_fonts.h"
+#include "font_atlas.h"
+#include "font_cache.h"
+#include "support/headless_ui.h"
+#include "support/program_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "assets/embedded_fonts.h"
+#include "embedded_fonts.h"
 #include "imstb_truetype.h"
-#include "tests/support/sfnt.h"
+#include "support/sfnt.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/embedded_fonts.h"
+#include "embedded_fonts.h"
 #include "icon_font.h"
-#include "tests/support/sfnt.h"
+#include "support/sfnt.h"
 
 namespace {
 

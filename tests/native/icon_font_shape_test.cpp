@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/embedded_fonts.h"
+#include "embedded_fonts.h"
 #include "imstb_truetype.h"
-#include "tests/support/glyph_outline.h"
+#include "support/glyph_outline.h"
 
 namespace {
 

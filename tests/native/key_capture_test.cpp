@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "kit/key_capture.h"
-#include "kit/kit_colors.h"
-#include "kit/widget_anim_map.h"
-#include "tests/support/kit_fixture.h"
-#include "tests/support/text_vertices.h"
+#include "key_capture.h"
+#include "kit_colors.h"
+#include "support/kit_fixture.h"
+#include "support/text_vertices.h"
+#include "ui_state.h"
+#include "widget_anim_map.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(KeyCaptureTest, ModeHalvesSplitAtTheItemSpacingAndTheGapChangesNothing)
 {
     const ImRect bb = Switch.Bb;
     const float c = (bb.Min.x + bb.Max.x) / 2;
-    const float g = gUiState->Style.ItemSpacing.x / 2;
+    const float g = gKitState->Style.ItemSpacing.x / 2;
     ASSERT_GT(g, 0.0f);
     const float y = bb.GetCenter().y;
     struct Case {

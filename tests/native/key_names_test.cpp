@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/key_names.h"
+#include "key_names.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "kit/kit_behavior.h"
-#include "tests/support/kit_fixture.h"
+#include "kit_behavior.h"
+#include "support/kit_fixture.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(InvisibleButtonTest, ZeroAndNegativeSizes)
         Frame(ImVec2(10, 20), c.size);
         EXPECT_EQ(Rect.GetWidth(), c.want.x) << c.size.x << "," << c.size.y;
         EXPECT_EQ(Rect.GetHeight(), c.want.y) << c.size.x << "," << c.size.y;
-        EXPECT_EQ(CursorY, 20 + c.want.y + gUiState->Style.ItemSpacing.y);  // laid out by the kit's spacing
+        EXPECT_EQ(CursorY, 20 + c.want.y + gKitState->Style.ItemSpacing.y);  // laid out by the kit's spacing
     }
 }
 

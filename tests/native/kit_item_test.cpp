@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "kit/kit_item.h"
-#include "tests/support/kit_fixture.h"
+#include "kit_item.h"
+#include "support/kit_fixture.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
             ImGui::SetCursorScreenPos(pos);
             item = BeginKitItem(label, size);
             // Laid out and registered whether visible or not.
-            EXPECT_EQ(window->DC.CursorPos.y, pos.y + size.y + gUiState->Style.ItemSpacing.y);
+            EXPECT_EQ(window->DC.CursorPos.y, pos.y + size.y + gKitState->Style.ItemSpacing.y);
             EXPECT_EQ(ImGui::GetItemID(), item.Id);
             ImGui::End();
         });

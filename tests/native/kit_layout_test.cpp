@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/kit_layout.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "tests/support/kit_fixture.h"
+#include "kit_layout.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/kit_colors.h"
-#include "kit/kit_layout.h"
-#include "kit/kit_scrollbar.h"
-#include "kit/kit_style.h"
-#include "kit/widget_anim_map.h"
-#include "tests/support/draw_inspect.h"
-#include "tests/support/kit_fixture.h"
-#include "tests/support/kit_window_scene.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_scrollbar.h"
+#include "kit_style.h"
+#include "support/draw_inspect.h"
+#include "support/kit_fixture.h"
+#include "support/kit_window_scene.h"
+#include "widget_anim_map.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "kit/kit_colors.h"
-#include "kit/kit_metrics.h"
-#include "kit/kit_style.h"
-#include "tests/support/program_state.h"
+#include "kit_colors.h"
+#include "kit_metrics.h"
+#include "kit_style.h"
+#include "support/program_state.h"
+#include "ui_state.h"
 
 namespace {
 
 class KitStyleTest : public testing::Test {
 protected:
     void SetUp() override { ResetProgramState(); }
-    KitStyle& Style() { return gUiState->Style; }
+    KitStyle& Style() { return gKitState->Style; }
 };
 
 // Every variable the stacks can address, compared float by float.
@@ -206,7 +206,7 @@ TEST_F(KitStyleTest, ApplyStyleScaleAtOneAndOneAndAHalf)
     };
     for (const Case& c : {Case{1.0f, 10, 10, 5, 12}, Case{1.5f, 15, 15, 8, 18}}) {
         SCOPED_TRACE(c.Scale);
-        gUiState->Scale = c.Scale;
+        gKitState->Scale = c.Scale;
         ApplyStyleScale();
         const KitStyle& style = Style();
         EXPECT_EQ(style.WindowPadding.x, 0);
@@ -236,10 +236,10 @@ TEST_F(KitStyleTest, ColourTableAndMetrics)
     EXPECT_EQ((*gKitMetrics)[29], 4.5f);
     EXPECT_EQ((*gKitMetrics)[49], 170);
     EXPECT_EQ((*gKitMetrics)[75], 4);
-    gUiState->Scale = 1.0f;
-    EXPECT_EQ(KitMetric(29), 5);  // 4.5 rounds away from zero
-    gUiState->Scale = 1.5f;
-    EXPECT_EQ(KitMetric(13), 30);
+    gKitState->Scale = 1.0f;
+    EXPECT_EQ(KitMetric(KitMetric_SwitchKnobRadius), 5);  // 4.5 rounds away from zero
+    gKitState->Scale = 1.5f;
+    EXPECT_EQ(KitMetric(KitMetric_SubColumnSpacingY), 30);
 }
 
 }  // namespace

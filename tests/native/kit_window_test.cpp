@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "kit/animate.h"
-#include "kit/kit_colors.h"
-#include "kit/kit_layout.h"
-#include "kit/kit_scrollbar.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "kit/widget_anim_map.h"
-#include "tests/support/draw_inspect.h"
-#include "tests/support/kit_fixture.h"
-#include "tests/support/kit_window_scene.h"
+#include "animate.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_scrollbar.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "support/draw_inspect.h"
+#include "support/kit_fixture.h"
+#include "support/kit_window_scene.h"
+#include "ui_state.h"
+#include "widget_anim_map.h"
 
 namespace {
 

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
-#include "app/ui_state.h"
-#include "assets/embedded_fonts.h"
-#include "kit/font_cache.h"
-#include "kit/element_registry.h"
-#include "kit/kit_colors.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "element_registry.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_colors.h"
+#include "main_window.h"
+#include "settings_catalogue.h"
+#include "support/headless_ui.h"
+#include "support/program_state.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -66,19 +67,22 @@ TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceFilledWithTheKitBack
 TEST_F(MainWindowTest, FirstFrameRegistersTheSettingsCatalogueOnce)
 {
     Ui.Frame(RenderMainWindow);
+    EXPECT_TRUE(gElementsRegistered);
     EXPECT_EQ(gElementRegistry->Order.size(), 85u);
+    std::get<BoolElement>(gElementRegistry->Elements.at("Clear Prefetch")).Value = true;
     Ui.Frame(RenderMainWindow);
     EXPECT_EQ(gElementRegistry->Order.size(), 85u);
+    EXPECT_TRUE(std::get<BoolElement>(gElementRegistry->Elements.at("Clear Prefetch")).Value);
 }
 
 TEST_F(MainWindowTest, SizeAndStyleFollowTheScale)
 {
-    gUiState->ScalePercent = 150;
+    gKitState->ScalePercent = 150;
     Ui.Frames(2, RenderMainWindow);
     const ImGuiWindow* window = ImGui::FindWindowByName("Corvane Optimizer");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Size, ImVec2(1380, 870));
-    EXPECT_EQ(gUiState->Style.WindowRounding, 15);  // applied in the frame
+    EXPECT_EQ(gKitState->Style.WindowRounding, 15);  // applied in the frame
     EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);
 }
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_catalogue.h"
-#include "kit/element_registry.h"
-#include "tests/support/program_state.h"
+#include "element_registry.h"
+#include "settings_catalogue.h"
+#include "support/program_state.h"
 
 namespace {
 

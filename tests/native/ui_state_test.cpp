@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/ui_state.h"
-#include "tests/support/program_state.h"
+#include "support/program_state.h"
+#include "ui_state.h"
 
 namespace {
 
@@ -17,34 +17,34 @@ TEST_F(UiStateTest, StartsOnTheFirstPageOfTheFirstSectionWithoutAFade)
     EXPECT_EQ(ui.WindowFlags, 0x301BB);
     EXPECT_EQ(ui.WindowSize.x, 920);
     EXPECT_EQ(ui.WindowSize.y, 580);
-    EXPECT_EQ(ui.BaseWindowPadding, ImVec2(0, 0));
-    EXPECT_EQ(ui.BaseItemSpacing, ImVec2(0, 0));
-    EXPECT_EQ(ui.BaseWindowRounding, 10);
-    EXPECT_EQ(ui.BaseWindowBorderSize, 0);
-    EXPECT_EQ(ui.BaseScrollbarSpacing, 0);
-    EXPECT_EQ(ui.BaseScrollbarSize, 10);
-    EXPECT_EQ(ui.BaseScrollbarPadding.x, 12);
-    EXPECT_EQ(ui.BaseScrollbarPadding.y, 12);
-    EXPECT_EQ(ui.BaseWindowShadowSize, 0);
-    EXPECT_EQ(ui.OverscrollMargin, 20);
+    EXPECT_EQ(ui.Kit.BaseWindowPadding, ImVec2(0, 0));
+    EXPECT_EQ(ui.Kit.BaseItemSpacing, ImVec2(0, 0));
+    EXPECT_EQ(ui.Kit.BaseWindowRounding, 10);
+    EXPECT_EQ(ui.Kit.BaseWindowBorderSize, 0);
+    EXPECT_EQ(ui.Kit.BaseScrollbarSpacing, 0);
+    EXPECT_EQ(ui.Kit.BaseScrollbarSize, 10);
+    EXPECT_EQ(ui.Kit.BaseScrollbarPadding.x, 12);
+    EXPECT_EQ(ui.Kit.BaseScrollbarPadding.y, 12);
+    EXPECT_EQ(ui.Kit.BaseWindowShadowSize, 0);
+    EXPECT_EQ(ui.Kit.OverscrollMargin, 20);
     EXPECT_EQ(ui.HeaderHeight, 60);
     EXPECT_EQ(ui.SubColumnWidth, 200);
     EXPECT_EQ(ui.Sections.Selected, 0);
     EXPECT_EQ(ui.DisplayedSection, 0);
     EXPECT_EQ(ui.SelectedPage, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(ui.DisplayedPage, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(ui.SectionAlpha, 1);
-    EXPECT_EQ(ui.PageAlpha, 1);
-    EXPECT_EQ(ui.Scale, 1);
-    EXPECT_EQ(ui.ScalePercent, 100);
-    EXPECT_TRUE(ui.FontsDirty);
-    EXPECT_EQ(ui.AnimSpeed, 1);
-    EXPECT_EQ(ui.ControlSlot.Min, ImVec2(0, 0));
-    EXPECT_EQ(ui.ControlSlot.Max, ImVec2(0, 0));
-    EXPECT_EQ(ui.TreeCursor, ImVec2(0, 0));
-    EXPECT_EQ(ui.TreeDrawList, nullptr);
+    EXPECT_EQ(ui.Kit.SectionAlpha, 1);
+    EXPECT_EQ(ui.Kit.PageAlpha, 1);
+    EXPECT_EQ(ui.Kit.Scale, 1);
+    EXPECT_EQ(ui.Kit.ScalePercent, 100);
+    EXPECT_TRUE(ui.Kit.FontsDirty);
+    EXPECT_EQ(ui.Kit.AnimSpeed, 1);
+    EXPECT_EQ(ui.Kit.ControlSlot.Min, ImVec2(0, 0));
+    EXPECT_EQ(ui.Kit.ControlSlot.Max, ImVec2(0, 0));
+    EXPECT_EQ(ui.Kit.TreeCursor, ImVec2(0, 0));
+    EXPECT_EQ(ui.Kit.TreeDrawList, nullptr);
     EXPECT_EQ(ui.TabHighlightY, 0);
-    EXPECT_EQ(ui.LogoTexture, nullptr);
+    EXPECT_EQ(ui.Kit.LogoTexture, nullptr);
     EXPECT_FALSE(ui.IsAdmin);
     EXPECT_EQ(ui.Sections.Items.capacity(), ui.Sections.Items.size());
 }

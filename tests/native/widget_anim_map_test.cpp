@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kit/widget_anim_map.h"
-#include "tests/support/program_state.h"
+#include "support/program_state.h"
+#include "widget_anim_map.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/support/glyph_outline.h"
+#include "support/glyph_outline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "tests/support/headless_ui.h"
+#include "support/headless_ui.h"
 
-#include "app/font_atlas.h"
-#include "app/ui_state.h"
-#include "kit/kit_style.h"
+#include "font_atlas.h"
+#include "kit_style.h"
+#include "ui_state.h"
 
 HeadlessUi::HeadlessUi(ImVec2 display, float delta_time) : DeltaTime(delta_time)
 {
@@ -23,7 +23,7 @@ HeadlessUi::~HeadlessUi()
 
 void HeadlessUi::BeginFrame()
 {
-    if (gUiState->FontsDirty)
+    if (gKitState->FontsDirty)
         RebuildFontAtlas();
     ImGui::GetIO().DeltaTime = DeltaTime;
     ImGui::NewFrame();

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/headless_ui.h"
-#include "tests/support/program_state.h"
+#include "support/headless_ui.h"
+#include "support/program_state.h"
 
 class KitTest : public testing::Test {
 protected:

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "kit/kit_layout.h"
-#include "kit/kit_style.h"
-#include "kit/kit_window.h"
-#include "kit/widget_anim_map.h"
-#include "tests/support/headless_ui.h"
-#include "tests/support/kit_fixture.h"
+#include "kit_layout.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "support/headless_ui.h"
+#include "support/kit_fixture.h"
+#include "widget_anim_map.h"
 
 struct KitWindowScene {
     int Rows = 50;

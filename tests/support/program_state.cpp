@@ -1,12 +1,12 @@
-#include "tests/support/program_state.h"
+#include "support/program_state.h"
 
-#include "app/settings_catalogue.h"
-#include "app/ui_state.h"
-#include "kit/element_registry.h"
-#include "kit/font_cache.h"
-#include "kit/kit_style.h"
-#include "kit/notifications.h"
-#include "kit/widget_anim_map.h"
+#include "element_registry.h"
+#include "font_cache.h"
+#include "kit_style.h"
+#include "notifications.h"
+#include "settings_catalogue.h"
+#include "ui_state.h"
+#include "widget_anim_map.h"
 
 void ResetProgramState()
 {

@@ -1,4 +1,4 @@
-#include "tests/support/sfnt.h"
+#include "support/sfnt.h"
 
 uint16_t ReadU16(const std::vector<unsigned char>& bytes, size_t at)
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "imgui.h"
-#include "tests/win32/session_fixture.h"
+#include "win32/session_fixture.h"
 
 namespace {
 

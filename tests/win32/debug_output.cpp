@@ -1,4 +1,4 @@
-#include "tests/win32/debug_output.h"
+#include "win32/debug_output.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/device.h"
-#include "app/ui_state.h"
+#include "device.h"
+#include "font_cache.h"
 #include "imgui.h"
-#include "kit/font_cache.h"
-#include "tests/win32/debug_output.h"
-#include "tests/win32/session_fixture.h"
+#include "ui_state.h"
+#include "win32/debug_output.h"
+#include "win32/session_fixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_P(FramePassCaseTest, ActsOnTheDeviceAndTheResizeBeforeDrawing)
     const PassCase& c = GetParam();
     const UINT width_before = gD3DPresentParams.BackBufferWidth;
     const UINT height_before = gD3DPresentParams.BackBufferHeight;
-    const ImTextureID logo_before = gUiState->LogoTexture;
+    const ImTextureID logo_before = gKitState->LogoTexture;
     const int frames_before = FrameCount();
 
     gDeviceLost = c.LostBefore;
@@ -64,10 +64,10 @@ TEST_P(FramePassCaseTest, ActsOnTheDeviceAndTheResizeBeforeDrawing)
         EXPECT_EQ(FrameCount(), frames_before + 1);
         EXPECT_TRUE(MainWindowDrawnInLastFrame());
         EXPECT_NE(gLogoTexture, nullptr);  // made again after any reset
-        EXPECT_EQ(gUiState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
+        EXPECT_EQ(gKitState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
     } else {
         EXPECT_EQ(FrameCount(), frames_before) << "a frame was begun on a lost device";
-        EXPECT_EQ(gUiState->LogoTexture, logo_before);
+        EXPECT_EQ(gKitState->LogoTexture, logo_before);
     }
 
     if (drawn && c.ResizeWidth != 0 && c.ResizeHeight != 0) {
@@ -115,7 +115,7 @@ TEST_F(FramePassTest, FirstPassesBuildTheAtlasTwiceAndMakeTheLogo)
     EXPECT_NE(ImGui::GetIO().Fonts->TexID, nullptr);  // the new atlas was uploaded
 
     ASSERT_NE(gLogoTexture, nullptr);
-    EXPECT_EQ(gUiState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
+    EXPECT_EQ(gKitState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
     D3DSURFACE_DESC logo;
     ASSERT_GE(gLogoTexture->GetLevelDesc(0, &logo), 0);
     EXPECT_EQ(logo.Width, 150u);

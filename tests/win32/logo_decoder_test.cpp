@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/device.h"
-#include "app/logo_decoder.h"
-#include "app/ui_state.h"
-#include "tests/win32/debug_output.h"
-#include "tests/win32/session_fixture.h"
+#include "device.h"
+#include "kit_state.h"
+#include "logo_decoder.h"
+#include "win32/debug_output.h"
+#include "win32/session_fixture.h"
 
 namespace {
 
@@ -43,14 +43,14 @@ TEST_F(LogoDecoderTest, WithoutTheLibraryTheProgramDrawsWithoutALogoAndSaysWhyOn
         ASSERT_TRUE(Pass(Session));
         EXPECT_TRUE(MainWindowDrawnInLastFrame());
         EXPECT_EQ(gLogoTexture, nullptr);
-        EXPECT_EQ(gUiState->LogoTexture, nullptr);  // the header draws its glyph
+        EXPECT_EQ(gKitState->LogoTexture, nullptr);  // the header draws its glyph
     }
     EXPECT_EQ(output.Text(), reported) << "the missing library was reported again";
 
     ASSERT_TRUE(LoadLogoDecoder());
     ASSERT_TRUE(Pass(Session));
     EXPECT_NE(gLogoTexture, nullptr);
-    EXPECT_EQ(gUiState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
+    EXPECT_EQ(gKitState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
     EXPECT_EQ(output.Text(), reported);
 }
 

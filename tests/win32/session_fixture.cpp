@@ -1,10 +1,10 @@
-#include "tests/win32/session_fixture.h"
+#include "win32/session_fixture.h"
 
-#include "app/device.h"
-#include "app/ui_state.h"
+#include "device.h"
 #include "imgui.h"
 #include "imgui_internal.h"
-#include "tests/support/program_state.h"
+#include "support/program_state.h"
+#include "ui_state.h"
 
 DeviceScript gDeviceScript;
 
@@ -124,7 +124,7 @@ void SessionTest::SetUpTestSuite()
         record.Calls = gDeviceScript.Calls;
         record.Drawn = FrameCount() == frames_before + 1 && MainWindowDrawnInLastFrame();
         record.AtlasFonts = ImGui::GetIO().Fonts->Fonts.Size;
-        record.FontsDirtyAfter = gUiState->FontsDirty;
+        record.FontsDirtyAfter = gKitState->FontsDirty;
         record.LogoMade = gLogoTexture != nullptr;
     }
 }
@@ -137,7 +137,7 @@ void SessionTest::SetUp()
     gFrameLoopCalls = kScriptedFrameLoopCalls;
     ASSERT_TRUE(Pass(Session));
     ASSERT_TRUE(MainWindowDrawnInLastFrame());
-    ASSERT_FALSE(gUiState->FontsDirty);
+    ASSERT_FALSE(gKitState->FontsDirty);
 }
 
 void SessionTest::TearDown()

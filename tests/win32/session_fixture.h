@@ -8,7 +8,7 @@
 #include <windows.h>
 #include <d3d9.h>
 
-#include "app/app_session.h"
+#include "app_session.h"
 
 // What the scripted calls answer, and the calls made during the last pass,
 // each as "Name@n" with n the library frames begun in that pass before it.

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_session.h"
-#include "app/device.h"
-#include "app/logo_decoder.h"
-#include "tests/support/program_state.h"
-#include "tests/win32/debug_output.h"
-#include "tests/win32/session_fixture.h"
+#include "app_session.h"
+#include "device.h"
+#include "logo_decoder.h"
+#include "support/program_state.h"
+#include "win32/debug_output.h"
+#include "win32/session_fixture.h"
 
 namespace {
 

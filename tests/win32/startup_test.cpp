@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/app_session.h"
-#include "app/device.h"
-#include "tests/win32/session_fixture.h"
+#include "app_session.h"
+#include "device.h"
+#include "win32/session_fixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_session.h"
-#include "app/device.h"
-#include "app/window_proc.h"
-#include "tests/win32/session_fixture.h"
+#include "app_session.h"
+#include "device.h"
+#include "win32/session_fixture.h"
+#include "window_proc.h"
 
 namespace {
 

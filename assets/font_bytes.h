@@ -1,0 +1,6 @@
+// A whole font file held in memory.
+#pragma once
+
+#include <vector>
+
+using FontBytes = std::vector<unsigned char>;
