@@ -27,21 +27,15 @@ bool CreateDeviceD3D(HWND window)
         ReportFailure(L"Direct3DCreate9");
         return false;
     }
-    gD3DPresentParams = {};
-    gD3DPresentParams.BackBufferWidth = 0;  // the window's client size
-    gD3DPresentParams.BackBufferHeight = 0;
-    gD3DPresentParams.BackBufferFormat = D3DFMT_UNKNOWN;
-    gD3DPresentParams.BackBufferCount = 0;
-    gD3DPresentParams.MultiSampleType = D3DMULTISAMPLE_NONE;
-    gD3DPresentParams.MultiSampleQuality = 0;
-    gD3DPresentParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    gD3DPresentParams.hDeviceWindow = nullptr;
-    gD3DPresentParams.Windowed = TRUE;
-    gD3DPresentParams.EnableAutoDepthStencil = TRUE;
-    gD3DPresentParams.AutoDepthStencilFormat = D3DFMT_D16;
-    gD3DPresentParams.Flags = 0;
-    gD3DPresentParams.FullScreen_RefreshRateInHz = 0;
-    gD3DPresentParams.PresentationInterval = D3DPRESENT_INTERVAL_ONE;  // vsync paces the loop
+    // Zero leaves the back buffer at the window's client size and format,
+    // single, without multisampling.
+    D3DPRESENT_PARAMETERS& pp = gD3DPresentParams;
+    pp = {};
+    pp.Windowed = TRUE;
+    pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    pp.EnableAutoDepthStencil = TRUE;
+    pp.AutoDepthStencilFormat = D3DFMT_D16;
+    pp.PresentationInterval = D3DPRESENT_INTERVAL_ONE;  // vsync paces the loop
     const HRESULT hr = gCreateDeviceCall(window);
     if (hr < 0) {
         ReportFailure(L"CreateDevice", hr);
