@@ -2,6 +2,8 @@
 // PNG so people can look at them.
 //   icon-contact-sheet FONT.ttf OUT.png [--zoom N]
 // Each icon sits on a grey square showing its em box, as the interface places it.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,15 +12,24 @@
 #include <vector>
 
 #include "imstb_truetype.h"
-#include "png_writer.h"
+
+// The system's stb package (libstb-dev); this tool holds its one compiled copy.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 namespace {
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;  // width * height * 3, rows top to bottom
+};
 
 constexpr int kSizes[] = {12, 28, 128};
 constexpr int kMargin = 16;
 constexpr uint8_t kPaper = 255, kEmBox = 225, kInk = 16;
 
-void Fill(iconfont::RgbImage& img, int x0, int y0, int w, int h, uint8_t grey) {
+void Fill(RgbImage& img, int x0, int y0, int w, int h, uint8_t grey) {
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x)
             for (int k = 0; k < 3; ++k) img.rgb[(static_cast<size_t>(y) * img.width + x) * 3 + k] = grey;
@@ -26,7 +37,7 @@ void Fill(iconfont::RgbImage& img, int x0, int y0, int w, int h, uint8_t grey) {
 
 // Darkens the image by the glyph's coverage; the glyph's box is placed
 // relative to the em's top-left corner at (left, top).
-void DrawGlyph(iconfont::RgbImage& img, const stbtt_fontinfo& font, int glyph, int size, int left, int top) {
+void DrawGlyph(RgbImage& img, const stbtt_fontinfo& font, int glyph, int size, int left, int top) {
     const float scale = stbtt_ScaleForPixelHeight(&font, static_cast<float>(size));
     int x0, y0, x1, y1;
     stbtt_GetGlyphBitmapBox(&font, glyph, scale, scale, &x0, &y0, &x1, &y1);
@@ -67,7 +78,7 @@ int main(int argc, char** argv) {
         width = std::max(width, 2 * kMargin + 16 * size + 15 * std::max(8, size / 4));
         height += size + kMargin;
     }
-    iconfont::RgbImage sheet{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 3, kPaper)};
+    RgbImage sheet{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 3, kPaper)};
     int top = kMargin;
     for (int size : kSizes) {
         const int gap = std::max(8, size / 4);
@@ -79,14 +90,14 @@ int main(int argc, char** argv) {
         top += size + kMargin;
     }
 
-    iconfont::RgbImage out{width * zoom, height * zoom, {}};
+    RgbImage out{width * zoom, height * zoom, {}};
     out.rgb.resize(static_cast<size_t>(out.width) * out.height * 3);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x)
             for (int k = 0; k < 3; ++k)
                 out.rgb[(static_cast<size_t>(y) * out.width + x) * 3 + k] =
                     sheet.rgb[(static_cast<size_t>(y / zoom) * width + x / zoom) * 3 + k];
-    if (!iconfont::WritePng(argv[2], out)) {
+    if (!stbi_write_png(argv[2], out.width, out.height, 3, out.rgb.data(), out.width * 3)) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
