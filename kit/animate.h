@@ -16,5 +16,5 @@ float AnimStep(float speed);
 // Moves *v toward target by the rule of `mode`; other modes leave it.
 float AnimateFloat(float* v, float target, float speed, int mode);
 
-// Lerps a colour toward target, component by component, at `speed`.
+// Eases each component of a colour toward target by mode 1 at `speed`.
 void AnimateColor(ImVec4* c, const ImVec4& target, float speed);
