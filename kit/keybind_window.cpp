@@ -13,7 +13,6 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
-#include "legacy_window_flags.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr ImGuiWindowFlags kKeybindWindowFlags =
     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_Tooltip |
-    kLegacyAlwaysUseWindowPadding;
+    ImGuiWindowFlags_AlwaysUseWindowPadding;
 static_assert(kKeybindWindowFlags == 0x4200117B);
 
 // The window hangs centred under the gear box, its height fitted to the two

@@ -15,10 +15,9 @@
 
 namespace {
 
-constexpr ImGuiWindowFlags kCardWindowFlags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
-                                              ImGuiWindowFlags_NoScrollWithMouse |
-                                              ImGuiWindowFlags_NoSavedSettings | kLegacyAlwaysUseWindowPadding |
-                                              kLegacyNavFlattened;
+constexpr ImGuiWindowFlags kCardWindowFlags =
+    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysUseWindowPadding | kLegacyNavFlattened;
 static_assert(static_cast<unsigned>(kCardWindowFlags) == 0xC000011Cu);
 
 }  // namespace

@@ -1,10 +1,8 @@
-// Window flag bits the kit's callers still pass in their older meaning; the
-// child window code turns them into child flags.
+// A window flag bit the kit's callers still pass in its older meaning, which
+// this library has no name for; the child window code turns it into the
+// child's flattened keyboard navigation.
 #pragma once
 
 #include "imgui.h"
 
-// Window padding on a borderless child.
-constexpr ImGuiWindowFlags kLegacyAlwaysUseWindowPadding = 1 << 30;
-// Keyboard navigation flattened into the parent.
 constexpr ImGuiWindowFlags kLegacyNavFlattened = static_cast<ImGuiWindowFlags>(1u << 31);
