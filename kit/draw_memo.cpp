@@ -1,5 +1,7 @@
 #include "draw_memo.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "draw_helpers.h"
@@ -12,7 +14,26 @@ enum MemoShape : int {
     MemoShape_CircleFilled = 3,
 };
 
-static_assert(sizeof(DrawMemoKey) == 18 * 4, "the key is compared as bytes: no padding");
+// Bit equality field by field: the key was just written field by field, and
+// reading it back in wider words would stall on every shape of every frame.
+bool Same(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool Same(const ImVec2& a, const ImVec2& b)
+{
+    return Same(a.x, b.x) && Same(a.y, b.y);
+}
+
+bool SameKey(const DrawMemoKey& a, const DrawMemoKey& b)
+{
+    return a.Shape == b.Shape && Same(a.A, b.A) && Same(a.B, b.B) && Same(a.Rounding, b.Rounding) &&
+           a.Flags == b.Flags && Same(a.Thickness, b.Thickness) && a.Segments == b.Segments &&
+           a.ListFlags == b.ListFlags && Same(a.FringeScale, b.FringeScale) && Same(a.CircleError, b.CircleError) &&
+           Same(a.WhiteUv, b.WhiteUv) && Same(a.LineUv.x, b.LineUv.x) && Same(a.LineUv.y, b.LineUv.y) &&
+           Same(a.LineUv.z, b.LineUv.z) && Same(a.LineUv.w, b.LineUv.w);
+}
 
 DrawMemoKey KeyFor(const ImDrawList* dl, MemoShape shape)
 {
@@ -94,7 +115,7 @@ void DrawThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, ImU32 c
         return;  // none of these shapes draws anything transparent
     // An open path would be filled or stroked along with the shape.
     const bool clean = dl->_Path.Size == 0;
-    if (clean && memo.Valid && std::memcmp(&memo.Key, &key, sizeof(key)) == 0) {
+    if (clean && memo.Valid && SameKey(memo.Key, key)) {
         Replay(dl, memo, col);
         return;
     }

@@ -11,7 +11,7 @@
 #include "imgui_internal.h"
 
 // Everything the library reads to tessellate one of the shapes below, compared
-// byte for byte: all members are 4 bytes wide, so there is no padding.
+// bit for bit (so -0 differs from 0, as it may in the vertices).
 struct DrawMemoKey {
     int Shape = 0;
     ImVec2 A{0, 0};  // the rectangle's corners, or the circle's centre and (radius, 0)
