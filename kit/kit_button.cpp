@@ -36,8 +36,9 @@ KitItem KitButton(std::string_view label)
     const float rounding = KitMetric(KitMetric_ButtonRounding);
     MemoRectFilled(dl, anim.FillMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
                    ImDrawFlags_RoundCornersAll);
-    MemoRectFilled(dl, anim.HighlightMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_Outline], anim.Hover * 0.3f),
-                   rounding, ImDrawFlags_RoundCornersAll);
+    MemoRectFilled(dl, anim.HighlightMemo, bb.Min, bb.Max,
+                   ColorWithGlobalAlpha(colors[KitColor_Outline], anim.Hover * 0.3f), rounding,
+                   ImDrawFlags_RoundCornersAll);
     MemoRect(dl, anim.OutlineMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
              ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
     DrawTextClipped(dl, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), bb.Min, bb.Max,

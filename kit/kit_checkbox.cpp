@@ -36,7 +36,8 @@ static void DrawSwitch(const KitItem& item, const SwitchRects& rects, CheckboxAn
     MemoRectFilled(dl, anim.TrackMemo, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
                    rounding, ImDrawFlags_RoundCornersAll);
     MemoRectFilled(dl, anim.OverlayMemo, track.Min, track.Max,
-                   ColorWithGlobalAlpha(colors[KitColor_Accent], anim.T * 0.15f), rounding, ImDrawFlags_RoundCornersAll);
+                   ColorWithGlobalAlpha(colors[KitColor_Accent], anim.T * 0.15f), rounding,
+                   ImDrawFlags_RoundCornersAll);
 
     const float knob_offset =
         std::round((KitMetricBase(KitMetric_SwitchKnobRadius) + KitMetricBase(KitMetric_SwitchKnobMargin)) * s);

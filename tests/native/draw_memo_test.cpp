@@ -27,39 +27,43 @@ protected:
 
     // One shape of each kind the memos serve, drawn either way.
     using Shape = std::function<void(ImDrawList*, DrawMemo*, const Frame&)>;
-    std::vector<Shape> Shapes()
+    static std::vector<Shape> Shapes()
     {
-        const auto rect = [](ImDrawList* dl, DrawMemo* memo, const Frame& f, ImVec2 a, ImVec2 b, float rounding,
-                             ImDrawFlags flags) {
-            if (memo != nullptr)
-                MemoRectFilled(dl, *memo, a + f.Offset, b + f.Offset, f.Col, rounding, flags);
-            else
-                DrawRectFilled(dl, a + f.Offset, b + f.Offset, f.Col, rounding, flags);
+        const auto fill = [](ImVec2 a, ImVec2 b, float rounding, ImDrawFlags flags) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                if (memo != nullptr)
+                    MemoRectFilled(dl, *memo, a + f.Offset, b + f.Offset, f.Col, rounding, flags);
+                else
+                    DrawRectFilled(dl, a + f.Offset, b + f.Offset, f.Col, rounding, flags);
+            };
         };
-        const auto outline = [](ImDrawList* dl, DrawMemo* memo, const Frame& f, ImVec2 a, ImVec2 b, float rounding,
-                                float thickness) {
-            if (memo != nullptr)
-                MemoRect(dl, *memo, a + f.Offset, b + f.Offset, f.Col, rounding, ImDrawFlags_RoundCornersAll,
-                         thickness);
-            else
-                DrawRect(dl, a + f.Offset, b + f.Offset, f.Col, rounding, ImDrawFlags_RoundCornersAll, thickness);
+        const auto outline = [](ImVec2 a, ImVec2 b, float rounding, float thickness) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                constexpr ImDrawFlags kAll = ImDrawFlags_RoundCornersAll;
+                if (memo != nullptr)
+                    MemoRect(dl, *memo, a + f.Offset, b + f.Offset, f.Col, rounding, kAll, thickness);
+                else
+                    DrawRect(dl, a + f.Offset, b + f.Offset, f.Col, rounding, kAll, thickness);
+            };
         };
-        const auto circle = [](ImDrawList* dl, DrawMemo* memo, const Frame& f, ImVec2 c, float radius, int segments) {
-            if (memo != nullptr)
-                MemoCircleFilled(dl, *memo, c + f.Offset, radius, f.Col, segments);
-            else
-                dl->AddCircleFilled(c + f.Offset, radius, f.Col, segments);
+        const auto circle = [](ImVec2 centre, float radius, int segments) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                if (memo != nullptr)
+                    MemoCircleFilled(dl, *memo, centre + f.Offset, radius, f.Col, segments);
+                else
+                    dl->AddCircleFilled(centre + f.Offset, radius, f.Col, segments);
+            };
         };
         return {
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { rect(dl, m, f, {10, 10}, {60, 25}, 7.5f, ImDrawFlags_RoundCornersAll); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { rect(dl, m, f, {10.5f, 30}, {90, 61.25f}, 4, ImDrawFlags_RoundCornersTop); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { rect(dl, m, f, {10, 70}, {30, 80}, 0, ImDrawFlags_None); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { outline(dl, m, f, {5, 5}, {200, 120}, 4, 1); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { outline(dl, m, f, {5, 130}, {200, 160}, 6, 1.5f); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { outline(dl, m, f, {5, 170}, {100, 200}, 0, 3); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { circle(dl, m, f, {150, 40}, 4.5f, 30); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { circle(dl, m, f, {150, 60}, 20, 0); },
-            [=](ImDrawList* dl, DrawMemo* m, const Frame& f) { circle(dl, m, f, {150, 90}, 0.25f, 12); },
+            fill({10, 10}, {60, 25}, 7.5f, ImDrawFlags_RoundCornersAll),
+            fill({10.5f, 30}, {90, 61.25f}, 4, ImDrawFlags_RoundCornersTop),
+            fill({10, 70}, {30, 80}, 0, ImDrawFlags_None),
+            outline({5, 5}, {200, 120}, 4, 1),    // from the atlas's line texels
+            outline({5, 130}, {200, 160}, 6, 1.5f),
+            outline({5, 170}, {100, 200}, 0, 3),
+            circle({150, 40}, 4.5f, 30),
+            circle({150, 60}, 20, 0),  // automatic segments
+            circle({150, 90}, 0.25f, 12),
         };
     }
 

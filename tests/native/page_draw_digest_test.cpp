@@ -265,7 +265,8 @@ TEST(PageDrawDigest, EveryPageDrawsExactlyWhatWasRecorded)
     const std::vector<std::string> lines = RecordAllPages();
     if (const char* update = std::getenv("CORVANE_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
         std::ofstream out(kGoldenPath);
-        out << "# run section/page phase lists vertices indices commands fnv1a64 (tests/native/page_draw_digest_test.cpp)\n";
+        out << "# run section/page phase lists vertices indices commands fnv1a64"
+               " (tests/native/page_draw_digest_test.cpp)\n";
         for (const std::string& line : lines)
             out << line << "\n";
         ASSERT_TRUE(out.good()) << kGoldenPath;
