@@ -317,6 +317,25 @@ TEST_F(TextInputTest, MultipleClicksAndShiftSelect)
     EXPECT_EQ(State().Stb.select_end, 13);
 }
 
+// Keyboard navigation onto the field and Space: the whole text selected,
+// typing replaces it.
+TEST_F(TextInputTest, ActivationByKeyboardNavigationSelectsEverything)
+{
+    SetText("abc", 64);
+    Ui.Frame([this] {
+        BeginTestWindow("host", ImVec2(100, 100), ImVec2(400, 200));
+        ImGui::SetFocusID(Item.Id, ImGui::GetCurrentWindow());
+        ImGui::End();
+    });
+    GImGui->NavDisableHighlight = false;
+    Play({Keys(ImGuiKey_Space)});
+    EXPECT_TRUE(Active);
+    EXPECT_EQ(State().Stb.select_start, 0);
+    EXPECT_EQ(State().Stb.select_end, 3);
+    Play({Type("z")});
+    EXPECT_EQ(Text(), "z");
+}
+
 // Frame 200 wide, text 10 in: the caret may go up to 190 in before the text
 // scrolls, by a quarter of the frame (50) at a time.
 TEST_F(TextInputTest, LongTextScrollsByQuartersToKeepTheCaretInView)
@@ -384,6 +403,9 @@ TEST_F(TextInputTest, TheCaretGlidesAndNeverBlinks)
         EXPECT_NEAR(caret.Max.y, Item.Bb.Max.y - kInset, 1.0f);
     }
     EXPECT_NEAR(Anim().CaretX, kOffset, 0.01f);
+    // The IME window goes to the true caret, one pixel to its left.
+    EXPECT_TRUE(GImGui->PlatformImeData.WantVisible);
+    EXPECT_EQ(GImGui->PlatformImeData.InputPos.x, Item.Bb.Min.x + kOffset - 1);
 
     // Inactive: no caret, and the record keeps its place for the next edit.
     Click(ImVec2(5, 5));
