@@ -1,6 +1,5 @@
 #include "font_atlas.h"
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -11,26 +10,19 @@
 // the library's stb_truetype builder, which ignores them.
 constexpr unsigned kFreeTypeBuilderFlags = 0x204;
 
+// Every field not set here keeps the library's default: 2 x 1 oversampling,
+// no pixel snapping, no merging, plain rasterizing, the library's own
+// ellipsis glyph.
 ImFontConfig FontConfigFor(const FontRecord& record, float scale)
 {
     ImFontConfig config;
     config.FontData = const_cast<unsigned char*>(record.TtfData.data());
     config.FontDataSize = static_cast<int>(record.TtfData.size());
     config.FontDataOwnedByAtlas = false;
-    config.FontNo = 0;
     const float size = std::round(record.SizePx * scale);
     config.SizePixels = size > 0 ? size : 0;  // NaN fails the test too
-    config.OversampleH = 2;
-    config.OversampleV = 1;
-    config.PixelSnapH = false;
     config.GlyphRanges = ImGui::GetIO().Fonts->GetGlyphRangesCyrillic();
-    config.GlyphMinAdvanceX = 0;
-    config.GlyphMaxAdvanceX = FLT_MAX;
-    config.MergeMode = false;
     config.FontBuilderFlags = kFreeTypeBuilderFlags;
-    config.RasterizerMultiply = 1.0f;
-    config.RasterizerDensity = 1.0f;
-    config.EllipsisChar = static_cast<ImWchar>(0xFFFF);
     return config;
 }
 

@@ -3,10 +3,41 @@
 // recoloured in place, so the anti-aliased fringe keeps its zero alpha.
 #include "draw_helpers.h"
 
-static ImVec4 Unpack(ImU32 col)
+namespace {
+
+// The corner radius the library's rectangle path ends up drawing: a side
+// whose two ends are both rounded lends each corner half its length, a side
+// with one rounded end all of it, a pixel less either way. Negative when the
+// rectangle is too small to round at all.
+float RoundingThatFits(const ImVec2& p_min, const ImVec2& p_max, float rounding, ImDrawFlags corners)
 {
-    return ImGui::ColorConvertU32ToFloat4(col);
+    const auto both = [corners](ImDrawFlags pair) { return (corners & pair) == pair; };
+    const bool shared_x = both(ImDrawFlags_RoundCornersTop) || both(ImDrawFlags_RoundCornersBottom);
+    const bool shared_y = both(ImDrawFlags_RoundCornersLeft) || both(ImDrawFlags_RoundCornersRight);
+    const float room_x = ImFabs(p_max.x - p_min.x) * (shared_x ? 0.5f : 1.0f) - 1.0f;
+    const float room_y = ImFabs(p_max.y - p_min.y) * (shared_y ? 0.5f : 1.0f) - 1.0f;
+    return ImMin(ImMin(rounding, room_x), room_y);
 }
+
+// Each vertex drawn since `first` takes the bilinear mix of the corner
+// colours at its place, scaled by the colour it was drawn with.
+void ShadeBilinear(ImDrawList* dl, int first, const ImVec2& p_min, const ImVec2& p_max, const ImU32 corners[4])
+{
+    const ImVec4 upper_left = ImGui::ColorConvertU32ToFloat4(corners[0]);
+    const ImVec4 upper_right = ImGui::ColorConvertU32ToFloat4(corners[1]);
+    const ImVec4 lower_right = ImGui::ColorConvertU32ToFloat4(corners[2]);
+    const ImVec4 lower_left = ImGui::ColorConvertU32ToFloat4(corners[3]);
+    const ImVec2 scale(1.0f / (p_max.x - p_min.x), 1.0f / (p_max.y - p_min.y));
+    for (ImDrawVert* v = dl->VtxBuffer.Data + first; v != dl->VtxBuffer.Data + dl->VtxBuffer.Size; ++v) {
+        const float across = ImSaturate((v->pos.x - p_min.x) * scale.x);
+        const float down = ImSaturate((v->pos.y - p_min.y) * scale.y);
+        const ImVec4 top = ImLerp(upper_left, upper_right, across);
+        const ImVec4 bottom = ImLerp(lower_left, lower_right, across);
+        v->col = ImGui::ColorConvertFloat4ToU32(ImLerp(top, bottom, down) * ImGui::ColorConvertU32ToFloat4(v->col));
+    }
+}
+
+}  // namespace
 
 void DrawRectFilledMultiColorRounded(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, ImU32 col_upr_left,
                                      ImU32 col_upr_right, ImU32 col_bot_right, ImU32 col_bot_left, float rounding,
@@ -14,46 +45,15 @@ void DrawRectFilledMultiColorRounded(ImDrawList* dl, const ImVec2& p_min, const 
 {
     if (((col_upr_left | col_upr_right | col_bot_right | col_bot_left) & IM_COL32_A_MASK) == 0)
         return;
-    flags = FixRectCornerFlags(flags);
-    rounding = ClampRectRounding(p_min, p_max, rounding, flags);
-
+    if ((flags & ImDrawFlags_RoundCornersMask_) == 0)
+        flags |= ImDrawFlags_RoundCornersAll;
+    rounding = RoundingThatFits(p_min, p_max, rounding, flags);
     if (rounding <= 0.0f) {
-        const ImVec2 uv = dl->_Data->TexUvWhitePixel;
-        const ImDrawIdx idx = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
-        dl->PrimReserve(6, 4);
-        dl->PrimWriteIdx(idx);
-        dl->PrimWriteIdx(static_cast<ImDrawIdx>(idx + 1));
-        dl->PrimWriteIdx(static_cast<ImDrawIdx>(idx + 2));
-        dl->PrimWriteIdx(idx);
-        dl->PrimWriteIdx(static_cast<ImDrawIdx>(idx + 2));
-        dl->PrimWriteIdx(static_cast<ImDrawIdx>(idx + 3));
-        dl->PrimWriteVtx(p_min, uv, col_upr_left);
-        dl->PrimWriteVtx(ImVec2(p_max.x, p_min.y), uv, col_upr_right);
-        dl->PrimWriteVtx(p_max, uv, col_bot_right);
-        dl->PrimWriteVtx(ImVec2(p_min.x, p_max.y), uv, col_bot_left);
+        dl->AddRectFilledMultiColor(p_min, p_max, col_upr_left, col_upr_right, col_bot_right, col_bot_left);
         return;
     }
-
     const int first = dl->VtxBuffer.Size;
-    constexpr ImU32 kWhite = IM_COL32_WHITE;
-    if (rounding < 0.5f || (flags & ImDrawFlags_RoundCornersMask_) == ImDrawFlags_RoundCornersNone) {
-        dl->PrimReserve(6, 4);
-        dl->PrimRect(p_min, p_max, kWhite);
-    } else {
-        dl->PathRect(p_min, p_max, rounding, flags);
-        dl->PathFillConvex(kWhite);
-    }
-
-    const ImVec4 ul = Unpack(col_upr_left), ur = Unpack(col_upr_right);
-    const ImVec4 br = Unpack(col_bot_right), bl = Unpack(col_bot_left);
-    const float inv_w = 1.0f / (p_max.x - p_min.x);
-    const float inv_h = 1.0f / (p_max.y - p_min.y);
-    for (int i = first; i < dl->VtxBuffer.Size; i++) {
-        ImDrawVert& v = dl->VtxBuffer.Data[i];
-        const float tx = ImSaturate((v.pos.x - p_min.x) * inv_w);
-        const float ty = ImSaturate((v.pos.y - p_min.y) * inv_h);
-        const ImVec4 mix = ImLerp(ImLerp(ul, ur, tx), ImLerp(bl, br, tx), ty);
-        const ImVec4 present = Unpack(v.col);
-        v.col = ImGui::ColorConvertFloat4ToU32(mix * present);
-    }
+    dl->AddRectFilled(p_min, p_max, IM_COL32_WHITE, rounding, flags);
+    const ImU32 corners[4] = {col_upr_left, col_upr_right, col_bot_right, col_bot_left};
+    ShadeBilinear(dl, first, p_min, p_max, corners);
 }

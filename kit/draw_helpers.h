@@ -21,11 +21,6 @@ void DrawRect(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, ImU32 co
               float thickness);
 void DrawRectFilled(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, ImU32 col, float rounding,
                     ImDrawFlags flags);
-// Corner flags choosing none of the corners mean all four.
-ImDrawFlags FixRectCornerFlags(ImDrawFlags flags);
-// The rounding that fits a rectangle, as the library's path of a rectangle
-// clamps it (negative when the rectangle is too small for any).
-float ClampRectRounding(const ImVec2& a, const ImVec2& b, float rounding, ImDrawFlags flags);
 void KitPathRect(ImDrawList* dl, const ImVec2& a, const ImVec2& b, float rounding, ImDrawFlags flags);
 void KitPathArcToFast(ImDrawList* dl, const ImVec2& centre, float radius, int a_min_of_12, int a_max_of_12);
 void KitPathArcToFastEx(ImDrawList* dl, const ImVec2& centre, float radius, int a_min_sample, int a_max_sample);

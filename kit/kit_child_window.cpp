@@ -35,71 +35,144 @@ ImGuiWindow* FindChildWindow(ImGuiWindow* parent, ImGuiID child_id, const char* 
     return window;
 }
 
+// A child can be entered by keyboard when it has something to navigate to,
+// or something to scroll.
+bool CanBeEntered(const ImGuiWindow* child)
+{
+    return child->DC.NavLayersActiveMask != 0 || child->DC.NavWindowHasScrollY;
+}
+
+bool IsNavFlattened(const ImGuiWindow* child)
+{
+    return (child->Flags & ImGuiWindowFlags_NavFlattened) != 0;
+}
+
+// The child flags the caller's window flags ask for: bit 30 for window
+// padding on a borderless child. An automatic size on an axis rules out
+// resizing by hand on it.
+ImGuiChildFlags EffectiveChildFlags(ImGuiChildFlags child_flags, ImGuiWindowFlags window_flags)
+{
+    if (window_flags & kLegacyAlwaysUseWindowPadding)
+        child_flags |= ImGuiChildFlags_AlwaysUseWindowPadding;
+    if (child_flags & ImGuiChildFlags_AutoResizeX)
+        child_flags &= ~ImGuiChildFlags_ResizeX;
+    if (child_flags & ImGuiChildFlags_AutoResizeY)
+        child_flags &= ~ImGuiChildFlags_ResizeY;
+    return child_flags;
+}
+
+ImGuiWindowFlags EffectiveWindowFlags(ImGuiWindowFlags window_flags, ImGuiChildFlags child_flags,
+                                      const ImGuiWindow* parent)
+{
+    // Bit 31 asks for flattened navigation, which this library keeps as a
+    // window flag.
+    if (window_flags & kLegacyNavFlattened)
+        window_flags |= ImGuiWindowFlags_NavFlattened;
+    window_flags |= ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_NoTitleBar;
+    window_flags |= parent->Flags & ImGuiWindowFlags_NoMove;  // a fixed parent holds its children fixed
+    constexpr ImGuiChildFlags kSizesItself =
+        ImGuiChildFlags_AutoResizeX | ImGuiChildFlags_AutoResizeY | ImGuiChildFlags_AlwaysAutoResize;
+    if (child_flags & kSizesItself)
+        window_flags |= ImGuiWindowFlags_AlwaysAutoResize;
+    const bool resizable = (child_flags & (ImGuiChildFlags_ResizeX | ImGuiChildFlags_ResizeY)) != 0;
+    if (!resizable)
+        window_flags |= ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings;
+    return window_flags;
+}
+
+// An axis that sizes itself starts from 0; the others from the room left.
+ImVec2 ChildSize(const ImVec2& size_arg, ImGuiChildFlags child_flags)
+{
+    ImVec2 room = KitGetContentRegionAvail();
+    if (child_flags & ImGuiChildFlags_AutoResizeX)
+        room.x = 0.0f;
+    if (child_flags & ImGuiChildFlags_AutoResizeY)
+        room.y = 0.0f;
+    return ImGui::CalcItemSize(size_arg, room.x, room.y);
+}
+
+// The id is part of the name, so equal names in different scopes differ.
+const char* ChildWindowName(const ImGuiWindow* parent, const char* name, ImGuiID id)
+{
+    const char* window_name = nullptr;
+    if (name == nullptr)
+        ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%08X", parent->Name, id);
+    else
+        ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%s_%08X", parent->Name, name, id);
+    return window_name;
+}
+
+// A keyboard activation of the child's item moves the focus into the child
+// and starts navigation there. A stand-in active id, dropped again on the
+// next begin, keeps the same key press from activating the item it lands on.
+void EnterByKeyboardIfAsked(ImGuiWindow* child, ImGuiID id, ImGuiWindowFlags window_flags)
+{
+    ImGuiContext& g = *GImGui;
+    const ImGuiID stand_in = ImHashStr("##Child", 0, id);
+    if (g.ActiveId == stand_in)
+        ImGui::ClearActiveID();
+    const bool flattened = (window_flags & ImGuiWindowFlags_NavFlattened) != 0;
+    if (g.NavActivateId != id || flattened || !CanBeEntered(child))
+        return;
+    ImGui::FocusWindow(child);
+    ImGui::NavInitWindow(child, false);
+    ImGui::SetActiveID(stand_in, child);
+    g.ActiveIdSource = g.NavInputSource;
+}
+
+// The child as one item of its parent, at the parent's cursor.
+void AddChildItemToParent(ImGuiWindow* child, ImGuiWindow* parent, const ImVec2& child_size)
+{
+    ImGuiContext& g = *GImGui;
+    const ImRect bb(parent->DC.CursorPos, parent->DC.CursorPos + child_size);
+    KitItemSize(child_size, -1.0f);
+    if (CanBeEntered(child) && !IsNavFlattened(child)) {
+        ImGui::ItemAdd(bb, child->ChildId);
+        ImGui::RenderNavHighlight(bb, child->ChildId);
+        // A child that can only scroll keeps a thin frame while it is browsed.
+        const bool scroll_only = child->DC.NavLayersActiveMask == 0;
+        if (scroll_only && g.NavWindow == child)
+            ImGui::RenderNavHighlight(ImRect(bb.Min - ImVec2(2, 2), bb.Max + ImVec2(2, 2)), g.NavId,
+                                      ImGuiNavHighlightFlags_TypeThin);
+    } else {
+        ImGui::ItemAdd(bb, child->ChildId, nullptr, ImGuiItemFlags_NoNav);
+        // The items of a flattened child are reached from the parent.
+        if (IsNavFlattened(child))
+            parent->DC.NavLayersActiveMaskNext |= child->DC.NavLayersActiveMaskNext;
+    }
+    if (g.HoveredWindow == child)
+        g.LastItemData.StatusFlags |= ImGuiItemStatusFlags_HoveredWindow;
+}
+
 }  // namespace
 
 bool KitBeginChildEx(const char* name, ImGuiID id, const ImVec2& size_arg, ImGuiChildFlags child_flags,
                      ImGuiWindowFlags window_flags)
 {
+    IM_ASSERT(id != 0);
     ImGuiContext& g = *GImGui;
     ImGuiWindow* parent = g.CurrentWindow;
-    IM_ASSERT(id != 0);
-
-    if (window_flags & kLegacyAlwaysUseWindowPadding)
-        child_flags |= ImGuiChildFlags_AlwaysUseWindowPadding;
-    if (window_flags & kLegacyNavFlattened)
-        window_flags |= ImGuiWindowFlags_NavFlattened;  // this library keeps flattening as a window flag
-    if (child_flags & ImGuiChildFlags_AutoResizeX)
-        child_flags &= ~ImGuiChildFlags_ResizeX;
-    if (child_flags & ImGuiChildFlags_AutoResizeY)
-        child_flags &= ~ImGuiChildFlags_ResizeY;
-
-    window_flags |= ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_NoTitleBar;
-    window_flags |= parent->Flags & ImGuiWindowFlags_NoMove;
-    if (child_flags & (ImGuiChildFlags_AutoResizeX | ImGuiChildFlags_AutoResizeY | ImGuiChildFlags_AlwaysAutoResize))
-        window_flags |= ImGuiWindowFlags_AlwaysAutoResize;
-    if ((child_flags & (ImGuiChildFlags_ResizeX | ImGuiChildFlags_ResizeY)) == 0)
-        window_flags |= ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings;
+    child_flags = EffectiveChildFlags(child_flags, window_flags);
+    window_flags = EffectiveWindowFlags(window_flags, child_flags, parent);
 
     g.NextWindowData.Flags |= ImGuiNextWindowDataFlags_HasChildFlags;
     g.NextWindowData.ChildFlags = child_flags;
+    KitSetNextWindowSize(ChildSize(size_arg, child_flags));
+    const char* window_name = ChildWindowName(parent, name, id);
 
-    const ImVec2 avail = KitGetContentRegionAvail();
-    const float default_w = (child_flags & ImGuiChildFlags_AutoResizeX) ? 0.0f : avail.x;
-    const float default_h = (child_flags & ImGuiChildFlags_AutoResizeY) ? 0.0f : avail.y;
-    KitSetNextWindowSize(ImGui::CalcItemSize(size_arg, default_w, default_h));
-
-    // The id is part of the name, so equal names in different scopes differ.
-    const char* window_name = nullptr;
-    if (name != nullptr)
-        ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%s_%08X", parent->Name, name, id);
-    else
-        ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%08X", parent->Name, id);
-
+    // A child without a border draws none whatever the style says.
     KitStyle& style = GetKitStyle();
-    const float backup_border = style.ChildBorderSize;
-    if ((child_flags & ImGuiChildFlags_Border) == 0)
+    const float border = style.ChildBorderSize;
+    if (!(child_flags & ImGuiChildFlags_Border))
         style.ChildBorderSize = 0.0f;
     const bool visible = KitBeginWindow(window_name, FindChildWindow(parent, id, window_name), window_flags);
-    style.ChildBorderSize = backup_border;
+    style.ChildBorderSize = border;
 
     ImGuiWindow* child = g.CurrentWindow;
     child->ChildId = id;
     if (child->BeginCount == 1)
-        parent->DC.CursorPos = child->Pos;
-
-    // Entering the child by keyboard: focus it and start navigation inside,
-    // holding a stand-in active id so the key press does not activate an item.
-    const ImGuiID activation_id = ImHashStr("##Child", 0, id);
-    if (g.ActiveId == activation_id)
-        ImGui::ClearActiveID();
-    const bool flattened = (window_flags & ImGuiWindowFlags_NavFlattened) != 0;
-    if (g.NavActivateId == id && !flattened &&
-        (child->DC.NavLayersActiveMask != 0 || child->DC.NavWindowHasScrollY)) {
-        ImGui::FocusWindow(child);
-        ImGui::NavInitWindow(child, false);
-        ImGui::SetActiveID(activation_id, child);
-        g.ActiveIdSource = g.NavInputSource;
-    }
+        parent->DC.CursorPos = child->Pos;  // a position set for the child moves the parent's cursor there
+    EnterByKeyboardIfAsked(child, id, window_flags);
     return visible;
 }
 
@@ -113,28 +186,11 @@ void KitEndChild()
     g.WithinEndChild = true;
     const ImVec2 child_size = child->Size;
     ImGui::End();
-    if (child->BeginCount == 1) {
-        ImGuiWindow* parent = g.CurrentWindow;
-        const ImRect bb(parent->DC.CursorPos, parent->DC.CursorPos + child_size);
-        KitItemSize(child_size, -1.0f);
-        const bool flattened = (child->Flags & ImGuiWindowFlags_NavFlattened) != 0;
-        if ((child->DC.NavLayersActiveMask != 0 || child->DC.NavWindowHasScrollY) && !flattened) {
-            ImGui::ItemAdd(bb, child->ChildId);
-            ImGui::RenderNavHighlight(bb, child->ChildId);
-            // A child that can only scroll keeps a thin highlight while browsed.
-            if (child->DC.NavLayersActiveMask == 0 && child == g.NavWindow)
-                ImGui::RenderNavHighlight(ImRect(bb.Min - ImVec2(2, 2), bb.Max + ImVec2(2, 2)), g.NavId,
-                                          ImGuiNavHighlightFlags_TypeThin);
-        } else {
-            ImGui::ItemAdd(bb, child->ChildId, nullptr, ImGuiItemFlags_NoNav);
-            if (flattened)
-                parent->DC.NavLayersActiveMaskNext |= child->DC.NavLayersActiveMaskNext;
-        }
-        if (g.HoveredWindow == child)
-            g.LastItemData.StatusFlags |= ImGuiItemStatusFlags_HoveredWindow;
-    }
+    // A child begun again in the same frame is one item, added the first time.
+    if (child->BeginCount == 1)
+        AddChildItemToParent(child, g.CurrentWindow, child_size);
     g.WithinEndChild = false;
-    g.LogLinePosY = -FLT_MAX;
+    g.LogLinePosY = -FLT_MAX;  // the log starts a new line after the child
 }
 
 void BeginKitChild(std::string_view label, const ImVec2& size, const ImVec2& window_padding,

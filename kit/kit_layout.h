@@ -13,6 +13,10 @@ void KitSetCursorScreenPos(const ImVec2& pos, int axes = 0);
 void KitSameLine(float offset_from_start_x = 0.0f, float spacing = -1.0f);
 void KitItemSize(const ImVec2& size, float text_baseline_y = -1.0f);
 void KitDummy(const ImVec2& size);
+// Lays out an item of `size` at the cursor and registers it under `id` (0:
+// none); false when it is clipped away. `out_bb`, when given, receives its
+// rectangle. The caller checks that the window takes items.
+bool KitPlaceItem(const ImVec2& size, ImGuiID id, ImRect* out_bb);
 void KitEndGroup();
 ImVec2 KitGetContentRegionAvail();
 void KitSetNextWindowSize(const ImVec2& size);

@@ -29,10 +29,54 @@ ImRect TrackRect(const ImRect& frame, ImGuiAxis axis)
     return ImRect(frame.Min.x + p.x, frame.Min.y - p.y, frame.Max.x - p.x, frame.Max.y - p.y);
 }
 
-// Where the grab starts along the track, as a fraction of its length.
-float GrabStart(ImS64 scroll, ImS64 range, float track, float grab)
+// A bar along its axis: the track in pixels, the grab's length, and how far
+// the view scrolls.
+struct BarGeometry {
+    float TrackStart;
+    float TrackLength;
+    float GrabLength;
+    ImS64 Range;  // at least 1
+
+    // The grab's length and start as fractions of the track.
+    float GrabShare() const { return GrabLength / TrackLength; }
+    float GrabStartFor(ImS64 scroll) const
+    {
+        const float ratio = ImSaturate(static_cast<float>(scroll) / static_cast<float>(Range));
+        return ratio * (TrackLength - GrabLength) / TrackLength;
+    }
+};
+
+// The held bar moves the view. Taken on the grab, the grab follows the mouse
+// from the point where it was taken; taken beside it, the view pages toward
+// the mouse on every press and repeat, until the grab reaches the mouse
+// (with Shift, the grab jumps under the mouse and follows it).
+void FollowHeldBar(const BarGeometry& bar, ImGuiID id, ImGuiAxis axis, ImS64* p_scroll, ImS64 page)
 {
-    return ImSaturate(static_cast<float>(scroll) / static_cast<float>(range)) * (track - grab) / track;
+    ImGuiContext& g = *GImGui;
+    const float mouse = ImSaturate((g.IO.MousePos[axis] - bar.TrackStart) / bar.TrackLength);
+    const float grab_start = bar.GrabStartFor(*p_scroll);
+    const float grab = bar.GrabShare();
+    int side = 0;  // of the mouse against the grab: -1 before it, +1 after it
+    if (mouse < grab_start)
+        side = -1;
+    else if (mouse > grab_start + grab)
+        side = 1;
+    ImGui::SetHoveredID(id);
+
+    if (g.ActiveIdIsJustActivated) {
+        const bool pages = kScrollbarScrollByPage && !g.IO.KeyShift && side != 0;
+        gScrollbarSeekMode = pages ? side : 0;
+        const bool on_grab = side == 0 && !g.IO.KeyShift;
+        g.ScrollbarClickDeltaToGrabCenter = on_grab ? mouse - grab_start - grab * 0.5f : 0.0f;
+    }
+    if (gScrollbarSeekMode != 0) {
+        if (gScrollbarSeekMode == side && ImGui::IsMouseClicked(ImGuiMouseButton_Left, true))
+            *p_scroll = ImClamp(*p_scroll + gScrollbarSeekMode * page, static_cast<ImS64>(0), bar.Range);
+        return;
+    }
+    const float grab_centre = mouse - g.ScrollbarClickDeltaToGrabCenter;
+    const float share = ImSaturate((grab_centre - grab * 0.5f) / (1.0f - grab));
+    *p_scroll = static_cast<ImS64>(share * static_cast<float>(bar.Range));
 }
 
 void DrawScrollbar(ImGuiWindow* window, const ImRect& track, ImGuiAxis axis, float grab, const ScrollbarAnim& anim,
@@ -96,49 +140,31 @@ bool KitScrollbarEx(const ImRect& bb_frame, ImGuiID id, ImGuiAxis axis, ImS64* p
     const bool allow_interaction = alpha >= 1.0f;
 
     const ImRect track = TrackRect(bb_frame, axis);
-    const float track_len = track.Max[axis] - track.Min[axis];
-    if (track_len <= 0.0f)
+    BarGeometry bar;
+    bar.TrackStart = track.Min[axis];
+    bar.TrackLength = track.Max[axis] - track.Min[axis];
+    if (bar.TrackLength <= 0.0f)
         return false;  // the padding ate the whole frame
     const ImS64 extent = ImMax(ImMax(size_contents_v, size_visible_v), static_cast<ImS64>(1));
-    const float grab = ImClamp(track_len * (static_cast<float>(size_visible_v) / static_cast<float>(extent)),
-                               style.GrabMinSize, track_len);
+    const float visible_share = static_cast<float>(size_visible_v) / static_cast<float>(extent);
+    bar.GrabLength = ImClamp(bar.TrackLength * visible_share, style.GrabMinSize, bar.TrackLength);
+    bar.Range = ImMax(static_cast<ImS64>(1), size_contents_v - size_visible_v);
 
+    // The frame is the item; the drawn track takes the mouse.
     bool hovered = false;
     bool held = false;
     ImGui::ItemAdd(bb_frame, id, nullptr, ImGuiItemFlags_NoNav);
     KitButtonBehavior(track, id, &hovered, &held, ImGuiButtonFlags_NoNavFocus);
+    if (held && allow_interaction && bar.GrabShare() < 1.0f)
+        FollowHeldBar(bar, id, axis, p_scroll_v, size_visible_v);
 
-    const ImS64 range = ImMax(static_cast<ImS64>(1), size_contents_v - size_visible_v);
-    const float grab_norm = grab / track_len;
-    float grab_pos = GrabStart(*p_scroll_v, range, track_len, grab);
-    if (held && allow_interaction && grab_norm < 1.0f) {
-        const float clicked = ImSaturate((g.IO.MousePos[axis] - track.Min[axis]) / track_len);
-        const int dir = clicked < grab_pos ? -1 : clicked > grab_pos + grab_norm ? 1 : 0;
-        ImGui::SetHoveredID(id);
-        if (g.ActiveIdIsJustActivated) {
-            const bool seek = !kScrollbarScrollByPage || g.IO.KeyShift || dir == 0;
-            gScrollbarSeekMode = seek ? 0 : dir;
-            // Dragging the grab keeps the point where it was taken under the mouse.
-            g.ScrollbarClickDeltaToGrabCenter =
-                (dir == 0 && !g.IO.KeyShift) ? clicked - grab_pos - grab_norm * 0.5f : 0.0f;
-        }
-        if (gScrollbarSeekMode == 0) {
-            const float v =
-                ImSaturate((clicked - g.ScrollbarClickDeltaToGrabCenter - grab_norm * 0.5f) / (1.0f - grab_norm));
-            *p_scroll_v = static_cast<ImS64>(v * static_cast<float>(range));
-        } else if (ImGui::IsMouseClicked(ImGuiMouseButton_Left, true) && gScrollbarSeekMode == dir) {
-            *p_scroll_v = ImClamp(*p_scroll_v + gScrollbarSeekMode * size_visible_v, static_cast<ImS64>(0), range);
-        }
-        grab_pos = GrabStart(*p_scroll_v, range, track_len, grab);
-    }
-
-    AnimateFloat(&anim.GrabPos, grab_pos, 20.0f, AnimateMode_Lerp);
+    AnimateFloat(&anim.GrabPos, bar.GrabStartFor(*p_scroll_v), 20.0f, AnimateMode_Lerp);
     AnimateFloat(&anim.VisibleT, window->ScrollMax[axis] > 0.0f ? 1.0f : 0.0f, 8.0f, AnimateMode_Linear);
     const float scroll_y = window->Scroll.y;
     anim.OverscrollTop = scroll_y < 0.0f ? -scroll_y : 0.0f;
     anim.OverscrollBottom = scroll_y > window->ScrollMax.y ? scroll_y - window->ScrollMax.y : 0.0f;
 
     if (window->ScrollMax[axis] > 0.0f && !(window->Flags & ImGuiWindowFlags_NoScrollbar))
-        DrawScrollbar(window, track, axis, grab, anim, alpha);
+        DrawScrollbar(window, track, axis, bar.GrabLength, anim, alpha);
     return held;
 }

@@ -94,28 +94,32 @@ KitWindowBeginState NoteBeginState(const ImGuiWindow* window)
     return state;
 }
 
-// Which scrollbars show, by the library's rule with the kit's bar size.
+// Which scrollbars show, by the library's rule with the kit's bar size. The
+// content is last frame's; the room is the size given this frame to a new
+// window or an axis that sizes itself, else what the window had last frame
+// inside its decorations, scrollbars included. Content taller than the room
+// brings the vertical bar; content wider than the room the vertical bar
+// leaves brings the horizontal one, where the window asks for it.
 void UpdateScrollbarVisibility(ImGuiWindow* window, const KitWindowBeginState& state)
 {
     const ImGuiWindowFlags flags = window->Flags;
-    const float bar = GetKitStyle().ScrollbarSize;
-    bool use_current_size[2];
-    for (int axis = 0; axis < 2; axis++)
-        use_current_size[axis] =
-            state.JustCreated || ((flags & ImGuiWindowFlags_AlwaysAutoResize) && !state.SizeSetByApi[axis]);
-    const ImVec2 avail_now(window->SizeFull.x, window->SizeFull.y - window->DecoOuterSizeY1);
-    const ImVec2 avail_last = state.InnerSizeLastFrame + state.ScrollbarSizesLastFrame;
+    const bool allowed = (flags & ImGuiWindowFlags_NoScrollbar) == 0;
     const ImVec2 needed = state.JustCreated ? ImVec2(0, 0) : window->ContentSize + window->WindowPadding * 2.0f;
-    const float size_x = use_current_size[ImGuiAxis_X] ? avail_now.x : avail_last.x;
-    const float size_y = use_current_size[ImGuiAxis_Y] ? avail_now.y : avail_last.y;
-    const bool allow = (flags & ImGuiWindowFlags_NoScrollbar) == 0;
+    const ImVec2 sized_now(window->SizeFull.x, window->SizeFull.y - window->DecoOuterSizeY1);
+    ImVec2 room;
+    for (int axis = ImGuiAxis_X; axis <= ImGuiAxis_Y; axis++) {
+        const bool sizes_itself = (flags & ImGuiWindowFlags_AlwaysAutoResize) && !state.SizeSetByApi[axis];
+        room[axis] = state.JustCreated || sizes_itself
+                         ? sized_now[axis]
+                         : state.InnerSizeLastFrame[axis] + state.ScrollbarSizesLastFrame[axis];
+    }
 
-    window->ScrollbarY = (flags & ImGuiWindowFlags_AlwaysVerticalScrollbar) || (needed.y > size_y && allow);
-    window->ScrollbarX = (flags & ImGuiWindowFlags_AlwaysHorizontalScrollbar) ||
-                         (needed.x > size_x - (window->ScrollbarY ? bar : 0.0f) && allow &&
-                          (flags & ImGuiWindowFlags_HorizontalScrollbar));
-    if (window->ScrollbarX && !window->ScrollbarY)
-        window->ScrollbarY = needed.y > size_y && allow;
+    const float bar = GetKitStyle().ScrollbarSize;
+    const bool too_tall = allowed && needed.y > room.y;
+    window->ScrollbarY = (flags & ImGuiWindowFlags_AlwaysVerticalScrollbar) || too_tall;
+    const float room_x = room.x - (window->ScrollbarY ? bar : 0.0f);
+    const bool too_wide = allowed && (flags & ImGuiWindowFlags_HorizontalScrollbar) && needed.x > room_x;
+    window->ScrollbarX = (flags & ImGuiWindowFlags_AlwaysHorizontalScrollbar) || too_wide;
     window->ScrollbarSizes = ImVec2(window->ScrollbarY ? bar : 0.0f, window->ScrollbarX ? bar : 0.0f);
 }
 
@@ -145,40 +149,51 @@ ImRect HostRect(const ImGuiWindow* window)
     return window->Viewport->GetMainRect();
 }
 
-// Rectangles that do not move with the scroll, and the scroll range.
+// An edge moved by `inset` and put on the pixel it rounds to.
+float PixelEdge(float edge, float inset)
+{
+    return IM_TRUNC(0.5f + edge + inset);
+}
+
+// What does not move with the scroll: the outline clipped by the host, the
+// inner rectangle inside the decorations, the rectangle items are clipped
+// to, the default item width and the scroll range.
 void LayOutFixedRects(ImGuiWindow* window, const ImRect& host_rect)
 {
     const ImGuiWindowFlags flags = window->Flags;
     window->OuterRectClipped = window->Rect();
     window->OuterRectClipped.ClipWith(host_rect);
 
-    ImRect& inner = window->InnerRect;
-    inner.Min = window->Pos + ImVec2(window->DecoOuterSizeX1, window->DecoOuterSizeY1);
-    inner.Max = window->Pos + window->Size - ImVec2(window->DecoOuterSizeX2, window->DecoOuterSizeY2);
+    const ImVec2 deco_min(window->DecoOuterSizeX1, window->DecoOuterSizeY1);
+    const ImVec2 deco_max(window->DecoOuterSizeX2, window->DecoOuterSizeY2);
+    const ImRect inner(window->Pos + deco_min, window->Pos + window->Size - deco_max);
+    window->InnerRect = inner;
 
-    // The clip rectangle keeps half the padding (at least the border) inside.
+    // Items may reach half-way into the side padding (at least to the
+    // border); at the top a title or menu bar's frame border stands in for
+    // the window's.
     const float border = window->WindowBorderSize;
-    const float top_border = ((flags & ImGuiWindowFlags_MenuBar) || !(flags & ImGuiWindowFlags_NoTitleBar))
-                                 ? GetKitStyle().FrameBorderSize
-                                 : border;
+    const bool has_bar = (flags & ImGuiWindowFlags_MenuBar) || !(flags & ImGuiWindowFlags_NoTitleBar);
+    const float top = has_bar ? GetKitStyle().FrameBorderSize : border;
     const float side = ImMax(IM_TRUNC(window->WindowPadding.x * 0.5f), border);
-    ImRect& clip = window->InnerClipRect;
-    clip.Min.x = IM_TRUNC(0.5f + inner.Min.x + side);
-    clip.Min.y = IM_TRUNC(0.5f + inner.Min.y + top_border);
-    clip.Max.x = IM_TRUNC(0.5f + inner.Max.x - side);
-    clip.Max.y = IM_TRUNC(0.5f + inner.Max.y - border);
-    clip.ClipWithFull(host_rect);
+    window->InnerClipRect = ImRect(PixelEdge(inner.Min.x, side), PixelEdge(inner.Min.y, top),
+                                   PixelEdge(inner.Max.x, -side), PixelEdge(inner.Max.y, -border));
+    window->InnerClipRect.ClipWithFull(host_rect);
 
-    if (window->Size.x > 0.0f && !(flags & ImGuiWindowFlags_Tooltip) && !(flags & ImGuiWindowFlags_AlwaysAutoResize))
-        window->ItemWidthDefault = IM_TRUNC(window->Size.x * 0.65f);
-    else
-        window->ItemWidthDefault = IM_TRUNC(GImGui->FontSize * 16.0f);
+    // Windows of a size of their own lend items a share of their width;
+    // windows that fit their items a fixed number of characters.
+    const bool own_width =
+        window->Size.x > 0.0f && !(flags & (ImGuiWindowFlags_Tooltip | ImGuiWindowFlags_AlwaysAutoResize));
+    window->ItemWidthDefault = IM_TRUNC(own_width ? window->Size.x * 0.65f : GImGui->FontSize * 16.0f);
 
-    window->ScrollMax.x = ImMax(0.0f, window->ContentSize.x + window->WindowPadding.x * 2.0f - inner.GetWidth());
-    window->ScrollMax.y = ImMax(0.0f, window->ContentSize.y + window->WindowPadding.y * 2.0f - inner.GetHeight());
+    const ImVec2 inner_size = inner.GetSize();
+    for (int axis = ImGuiAxis_X; axis <= ImGuiAxis_Y; axis++)
+        window->ScrollMax[axis] =
+            ImMax(0.0f, window->ContentSize[axis] + window->WindowPadding[axis] * 2.0f - inner_size[axis]);
 }
 
-// Rectangles and the layout cursor, which move with the scroll.
+// What moves with the scroll: the work rectangle items stretch across, the
+// content region, and the layout cursor at its start.
 void LayOutScrolledRects(ImGuiWindow* window)
 {
     const ImGuiWindowFlags flags = window->Flags;
@@ -186,34 +201,36 @@ void LayOutScrolledRects(ImGuiWindow* window)
     const ImVec2 deco_min(window->DecoOuterSizeX1, window->DecoOuterSizeY1);
     const ImVec2 deco_total(window->DecoOuterSizeX1 + window->DecoOuterSizeX2,
                             window->DecoOuterSizeY1 + window->DecoOuterSizeY2);
-    const ImVec2 region = window->Size - pad * 2.0f - deco_total;
-    const bool allow_x = !(flags & ImGuiWindowFlags_NoScrollbar) && (flags & ImGuiWindowFlags_HorizontalScrollbar);
-    const bool allow_y = !(flags & ImGuiWindowFlags_NoScrollbar);
-    const ImVec2 explicit_size = window->ContentSizeExplicit;
-
-    ImVec2 work_size;
-    work_size.x = explicit_size.x != 0.0f ? explicit_size.x : ImMax(allow_x ? window->ContentSize.x : 0.0f, region.x);
-    work_size.y = explicit_size.y != 0.0f ? explicit_size.y : ImMax(allow_y ? window->ContentSize.y : 0.0f, region.y);
+    const bool scrolls[2] = {
+        !(flags & ImGuiWindowFlags_NoScrollbar) && (flags & ImGuiWindowFlags_HorizontalScrollbar),
+        !(flags & ImGuiWindowFlags_NoScrollbar),
+    };
     const float border = window->WindowBorderSize;
-    window->WorkRect.Min.x = IM_TRUNC(window->InnerRect.Min.x - window->Scroll.x + ImMax(pad.x, border));
-    window->WorkRect.Min.y = IM_TRUNC(window->InnerRect.Min.y - window->Scroll.y + ImMax(pad.y, border));
-    window->WorkRect.Max = window->WorkRect.Min + work_size;
-    window->ParentWorkRect = window->WorkRect;
-
-    window->ContentRegionRect.Min = window->Pos - window->Scroll + pad + deco_min;
-    window->ContentRegionRect.Max.x =
-        window->ContentRegionRect.Min.x + (explicit_size.x != 0.0f ? explicit_size.x : region.x);
-    window->ContentRegionRect.Max.y =
-        window->ContentRegionRect.Min.y + (explicit_size.y != 0.0f ? explicit_size.y : region.y);
-
     ImGuiWindowTempData& dc = window->DC;
+    double start[2];
+    for (int axis = ImGuiAxis_X; axis <= ImGuiAxis_Y; axis++) {
+        // The room inside padding and decorations, unless the content size
+        // was set; an axis that scrolls stretches to its content.
+        const float explicit_size = window->ContentSizeExplicit[axis];
+        const float region = window->Size[axis] - pad[axis] * 2.0f - deco_total[axis];
+        const float visible = explicit_size != 0.0f ? explicit_size : region;
+        const float work = explicit_size != 0.0f ? explicit_size
+                                                 : ImMax(scrolls[axis] ? window->ContentSize[axis] : 0.0f, region);
+        const float scroll = window->Scroll[axis];
+
+        window->WorkRect.Min[axis] = IM_TRUNC(window->InnerRect.Min[axis] - scroll + ImMax(pad[axis], border));
+        window->WorkRect.Max[axis] = window->WorkRect.Min[axis] + work;
+        window->ContentRegionRect.Min[axis] = window->Pos[axis] - scroll + pad[axis] + deco_min[axis];
+        window->ContentRegionRect.Max[axis] = window->ContentRegionRect.Min[axis] + visible;
+        // In double, so large scroll offsets lose as little as possible; the
+        // loss is kept for the library's list clipper. (The library's begin
+        // has just reset the columns offset.)
+        start[axis] = (double)window->Pos[axis] + pad[axis] - (double)scroll + deco_min[axis];
+    }
+    window->ParentWorkRect = window->WorkRect;
     dc.Indent.x = deco_min.x + pad.x - window->Scroll.x;
-    // Kept in double so large scroll offsets lose as little as possible.
-    const double start_x = (double)window->Pos.x + pad.x - (double)window->Scroll.x + deco_min.x + dc.ColumnsOffset.x;
-    const double start_y = (double)window->Pos.y + pad.y - (double)window->Scroll.y + deco_min.y;
-    dc.CursorStartPos = ImVec2((float)start_x, (float)start_y);
-    dc.CursorStartPosLossyness =
-        ImVec2((float)(start_x - dc.CursorStartPos.x), (float)(start_y - dc.CursorStartPos.y));
+    dc.CursorStartPos = ImVec2((float)start[0], (float)start[1]);
+    dc.CursorStartPosLossyness = ImVec2((float)(start[0] - dc.CursorStartPos.x), (float)(start[1] - dc.CursorStartPos.y));
     dc.CursorPos = dc.CursorPosPrevLine = dc.CursorMaxPos = dc.IdealMaxPos = dc.CursorStartPos;
     dc.NavWindowHasScrollY = window->ScrollMax.y > 0.0f;
 }

@@ -8,13 +8,15 @@
 
 namespace {
 
-ImGuiCol BackgroundColorIndex(const ImGuiWindow* window)
+// Floating windows (popups, tooltips) take the popup colour, children theirs.
+const ImVec4& BackgroundColor(const KitStyle& style, ImGuiWindowFlags flags)
 {
-    if (window->Flags & (ImGuiWindowFlags_Tooltip | ImGuiWindowFlags_Popup))
-        return ImGuiCol_PopupBg;
-    if (window->Flags & ImGuiWindowFlags_ChildWindow)
-        return ImGuiCol_ChildBg;
-    return ImGuiCol_WindowBg;
+    ImGuiCol slot = ImGuiCol_WindowBg;
+    if (flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip))
+        slot = ImGuiCol_PopupBg;
+    else if (flags & ImGuiWindowFlags_ChildWindow)
+        slot = ImGuiCol_ChildBg;
+    return style.Colors[slot];
 }
 
 void DrawBackground(ImGuiWindow* window, float bg_alpha)
@@ -23,7 +25,7 @@ void DrawBackground(ImGuiWindow* window, float bg_alpha)
     if (flags & ImGuiWindowFlags_NoBackground)
         return;
     const KitStyle& style = GetKitStyle();
-    ImU32 col = ColorWithGlobalAlpha(style.Colors[BackgroundColorIndex(window)], 1.0f);
+    ImU32 col = ColorWithGlobalAlpha(BackgroundColor(style, flags), 1.0f);
     if (bg_alpha >= 0.0f)
         col = (col & ~IM_COL32_A_MASK) | (static_cast<ImU32>(IM_F32_TO_INT8_SAT(bg_alpha)) << IM_COL32_A_SHIFT);
     const bool titled = !(flags & ImGuiWindowFlags_NoTitleBar);

@@ -17,16 +17,6 @@ namespace {
 // must then ease although the mouse is not over them.
 constexpr const char* kWheelPassingNames[] = {"content_child"};
 
-// A target close to an end snaps onto it (the library's edge snapping).
-float SnapToEdge(float target, float snap_min, float snap_max, float threshold, float center_ratio)
-{
-    if (target <= snap_min + threshold)
-        return ImLerp(snap_min, target, center_ratio);
-    if (target >= snap_max - threshold)
-        return ImLerp(target, snap_max, center_ratio);
-    return target;
-}
-
 float OverscrollMargin()
 {
     return std::round(gKitState->Scale * gKitState->OverscrollMargin);
@@ -37,6 +27,45 @@ float OverscrollMargin()
 bool Reached(float scroll, float where)
 {
     return ImFabs(scroll - where) <= 0.5f;
+}
+
+// Where the view starts for the window's scroll target on an axis (its
+// present scroll when it has none). The target's point sits at its centre
+// ratio of the visible span; a target within the snap distance of either end
+// is drawn onto that end, so the padding there comes into view with it.
+float ScrollForTarget(const ImGuiWindow* window, ImGuiAxis axis, float visible)
+{
+    float target = window->ScrollTarget[axis];
+    if (target >= FLT_MAX)
+        return window->Scroll[axis];
+    const float ratio = window->ScrollTargetCenterRatio[axis];
+    const float snap = window->ScrollTargetEdgeSnapDist[axis];
+    if (snap > 0.0f) {
+        const float content_end = window->ScrollMax[axis] + visible;
+        if (target <= snap)
+            target *= ratio;
+        else if (target >= content_end - snap)
+            target += (content_end - target) * ratio;
+    }
+    return target - ratio * visible;
+}
+
+// Whole pixels, never before the start (with clamp) or the margin before it.
+// A window that lays out its items is also limited at the end: with clamp to
+// the end itself; without it a scroll past either end lands exactly the
+// margin beyond that end, which is where the spring-back starts from.
+float LimitScroll(float scroll, float scroll_max, float margin, bool clamp, bool bounded_above)
+{
+    scroll = static_cast<float>(static_cast<int>(ImMax(scroll, clamp ? 0.0f : -margin) + 0.5f));
+    if (!bounded_above)
+        return scroll;
+    if (clamp)
+        return ImMin(scroll, scroll_max);
+    if (scroll > scroll_max)
+        return scroll_max + margin;
+    if (scroll < 0.0f)
+        return -margin;
+    return scroll;
 }
 
 bool HoveredWindowPassesWheel()
@@ -55,32 +84,16 @@ bool HoveredWindowPassesWheel()
 ImVec2 KitCalcNextScrollFromScrollTargetAndClamp(ImGuiWindow* window, bool clamp)
 {
     const float margin = OverscrollMargin();
+    const bool bounded_above = !window->Collapsed && !window->SkipItems;
     const ImVec2 deco(window->DecoOuterSizeX1 + window->DecoInnerSizeX1 + window->DecoOuterSizeX2,
                       window->DecoOuterSizeY1 + window->DecoInnerSizeY1 + window->DecoOuterSizeY2);
-    ImVec2 scroll = window->Scroll;
-    for (int axis = 0; axis < 2; axis++) {
-        if (window->ScrollTarget[axis] < FLT_MAX) {
-            const float center_ratio = window->ScrollTargetCenterRatio[axis];
-            const float visible = window->SizeFull[axis] - deco[axis];
-            float target = window->ScrollTarget[axis];
-            if (window->ScrollTargetEdgeSnapDist[axis] > 0.0f)
-                target = SnapToEdge(target, 0.0f, window->ScrollMax[axis] + visible,
-                                    window->ScrollTargetEdgeSnapDist[axis], center_ratio);
-            scroll[axis] = target - center_ratio * visible;
-        }
-        const float lower = clamp ? 0.0f : -margin;
-        scroll[axis] = static_cast<float>(static_cast<int>(ImMax(scroll[axis], lower) + 0.5f));
-        if (window->Collapsed || window->SkipItems)
-            continue;
-        const float scroll_max = window->ScrollMax[axis];
-        if (clamp)
-            scroll[axis] = ImMin(scroll[axis], scroll_max);
-        else if (scroll[axis] > scroll_max)
-            scroll[axis] = scroll_max + margin;
-        else if (scroll[axis] < 0.0f)
-            scroll[axis] = -margin;
+    ImVec2 next;
+    for (int axis = ImGuiAxis_X; axis <= ImGuiAxis_Y; axis++) {
+        const float visible = window->SizeFull[axis] - deco[axis];
+        const float wanted = ScrollForTarget(window, static_cast<ImGuiAxis>(axis), visible);
+        next[axis] = LimitScroll(wanted, window->ScrollMax[axis], margin, clamp, bounded_above);
     }
-    return scroll;
+    return next;
 }
 
 void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_items_last_frame)

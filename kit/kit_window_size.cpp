@@ -1,6 +1,6 @@
-// Window sizing by the kit's rules: the library's auto-fit and constraints,
-// with a minimum of 1 x 1 for windows that size themselves and for children
-// (the library keeps at least 4 x 4, and a height floor for rounded windows).
+// Window sizing by the kit's rules: the library's auto-fit, with a minimum of
+// 1 x 1 for windows that size themselves and for children (the library keeps
+// at least 4 x 4, and a height floor for rounded windows).
 #include <cfloat>
 
 #include "kit_style.h"
@@ -23,60 +23,43 @@ ImVec2 KitWindowMinSize(const ImGuiWindow* window)
 
 }  // namespace
 
+// Size constraints are applied by the library's begin before the kit sizes
+// the window again (no kit window sets any), so only the minimum is left.
 ImVec2 KitCalcWindowSizeAfterConstraint(ImGuiWindow* window, const ImVec2& size)
 {
-    ImGuiContext& g = *GImGui;
-    ImVec2 new_size = size;
-    const ImGuiNextWindowData& next = g.NextWindowData;
-    if (next.Flags & ImGuiNextWindowDataFlags_HasSizeConstraint) {
-        // A negative bound keeps the window's current size on that axis.
-        const ImRect& cr = next.SizeConstraintRect;
-        new_size.x = (cr.Min.x >= 0 && cr.Max.x >= 0) ? ImClamp(new_size.x, cr.Min.x, cr.Max.x) : window->SizeFull.x;
-        new_size.y = (cr.Min.y >= 0 && cr.Max.y >= 0) ? ImClamp(new_size.y, cr.Min.y, cr.Max.y) : window->SizeFull.y;
-        if (next.SizeCallback) {
-            ImGuiSizeCallbackData data;
-            data.UserData = next.SizeCallbackUserData;
-            data.Pos = window->Pos;
-            data.CurrentSize = window->SizeFull;
-            data.DesiredSize = new_size;
-            next.SizeCallback(&data);
-            new_size = data.DesiredSize;
-        }
-        new_size.x = IM_TRUNC(new_size.x);
-        new_size.y = IM_TRUNC(new_size.y);
-    }
-    return ImMax(new_size, KitWindowMinSize(window));
+    return ImMax(size, KitWindowMinSize(window));
 }
 
 ImVec2 KitCalcWindowAutoFitSize(ImGuiWindow* window, const ImVec2& content_size)
 {
-    const KitStyle& style = GetKitStyle();
     const ImGuiWindowFlags flags = window->Flags;
-    const ImVec2 deco(window->DecoOuterSizeX1 + window->DecoOuterSizeX2 - window->ScrollbarSizes.x,
-                      window->DecoOuterSizeY1 + window->DecoOuterSizeY2 - window->ScrollbarSizes.y);
-    const ImVec2 pad = window->WindowPadding * 2.0f;
-    const ImVec2 desired = content_size + pad + deco;
+    // Padding on both sides and the decorations, less the scrollbars: those
+    // are added below only when the content will not fit.
+    const ImVec2 padding = window->WindowPadding * 2.0f;
+    const ImVec2 frame(window->DecoOuterSizeX1 + window->DecoOuterSizeX2 - window->ScrollbarSizes.x,
+                       window->DecoOuterSizeY1 + window->DecoOuterSizeY2 - window->ScrollbarSizes.y);
+    ImVec2 fit = content_size + padding + frame;
     if (flags & ImGuiWindowFlags_Tooltip)
-        return desired;
+        return fit;
 
-    const bool bounded = !(flags & ImGuiWindowFlags_ChildWindow) || (flags & ImGuiWindowFlags_Popup);
-    const ImVec2 size_max =
-        bounded ? ImGui::GetMainViewport()->WorkSize - style.DisplaySafeAreaPadding * 2.0f : ImVec2(FLT_MAX, FLT_MAX);
-    ImVec2 fit = ImClamp(desired, KitWindowMinSize(window), size_max);
+    const KitStyle& style = GetKitStyle();
+    const bool on_screen = !(flags & ImGuiWindowFlags_ChildWindow) || (flags & ImGuiWindowFlags_Popup);
+    const ImVec2 largest =
+        on_screen ? ImGui::GetMainViewport()->WorkSize - style.DisplaySafeAreaPadding * 2.0f : ImVec2(FLT_MAX, FLT_MAX);
+    fit = ImClamp(fit, KitWindowMinSize(window), largest);
 
-    // Content that will not fit brings a scrollbar, which takes room across.
-    const ImVec2 constrained = KitCalcWindowSizeAfterConstraint(window, fit);
-    const bool allow = !(flags & ImGuiWindowFlags_NoScrollbar);
-    const bool bar_x = (constrained.x - pad.x - deco.x < content_size.x && allow &&
-                        (flags & ImGuiWindowFlags_HorizontalScrollbar)) ||
-                       (flags & ImGuiWindowFlags_AlwaysHorizontalScrollbar);
-    const bool bar_y = (constrained.y - pad.y - deco.y < content_size.y && allow) ||
-                       (flags & ImGuiWindowFlags_AlwaysVerticalScrollbar);
-    if (bar_x)
-        fit.y += style.ScrollbarSize;
-    if (bar_y)
-        fit.x += style.ScrollbarSize;
-    return fit;
+    // Content cut short on one axis brings that axis's scrollbar, which takes
+    // room across the other.
+    const ImVec2 sized = KitCalcWindowSizeAfterConstraint(window, fit);
+    const bool may_scroll = !(flags & ImGuiWindowFlags_NoScrollbar);
+    bool overflows[2];
+    for (int axis = ImGuiAxis_X; axis <= ImGuiAxis_Y; axis++)
+        overflows[axis] = may_scroll && sized[axis] - padding[axis] - frame[axis] < content_size[axis];
+    const bool bar_across_bottom = (flags & ImGuiWindowFlags_AlwaysHorizontalScrollbar) ||
+                                   (overflows[ImGuiAxis_X] && (flags & ImGuiWindowFlags_HorizontalScrollbar));
+    const bool bar_down_side = (flags & ImGuiWindowFlags_AlwaysVerticalScrollbar) || overflows[ImGuiAxis_Y];
+    const float bar = style.ScrollbarSize;
+    return fit + ImVec2(bar_down_side ? bar : 0.0f, bar_across_bottom ? bar : 0.0f);
 }
 
 void KitApplyWindowMinSize(ImGuiWindow* window, const KitWindowBeginState& state)

@@ -2,7 +2,7 @@
 # End to end: once the overlay is click-through and another window has the
 # focus, hovering the interface still makes the overlay solid again. Shown by
 # a click on the black area, then a drag on the main window, which moves it.
-# Runs inside tests/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
+# Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: click_through.sh <corvane.exe> <output-folder>
 set -u
 exe=$1 out=$2

@@ -1,64 +1,22 @@
 # Helpers of the end-to-end scripts, sourced by them. They run inside
-# tests/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set) and need $out.
-title="Corvane Optimizer v1.0"
+# scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set) and need $exe and $out.
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine/program.sh"
 failures=0
-started_pids=()
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Ends, by id, every process these scripts started that is still running.
-end_started() {
-  local p
-  for p in "${started_pids[@]}"; do
-    kill -9 "$p" 2>/dev/null && wait "$p" 2>/dev/null
-  done
-  return 0
-}
-trap end_started EXIT
-
-# Runs "$@" until it succeeds, every 0.1 s, for at most $1 tenths of a second.
-wait_until() {
-  local tenths=$1
-  shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
-
-# The id of the first window whose name is exactly $1, or nothing.
-window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
-
-# Starts the program and waits (bounded) for its overlay; sets pid and window.
+# Starts the program, its output in a log named after $1, and waits (bounded)
+# for its overlay; sets pid and window.
 start_program() {
-  wine "$exe" >"$out/program-$1.log" 2>&1 &
-  pid=$!
-  started_pids+=("$pid")
-  window=""
-  for _ in $(seq 1 300); do
-    window=$(window_named "$title")
-    [ -n "$window" ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  launch_program "$exe" >"$out/program-$1.log" 2>&1 && return 0
   fail "no window titled \"$title\" ($1)"
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
   return 1
 }
 
-program_ended() { ! kill -0 "$pid" 2>/dev/null; }
-
 # Waits (bounded) for the program to end; sets code. Ends it by id if it hangs.
 wait_program() {
-  wait_until 150 program_ended
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "the program did not end ($1)"
-    kill -9 "$pid" 2>/dev/null
-  fi
-  wait "$pid"
-  code=$?
+  wait_until 150 program_ended || fail "the program did not end ($1)"
+  end_program
 }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: starts the program under Wine, finds its overlay by title,
 # checks what is on screen, and ends it with Escape and with Alt+F4.
-# Runs inside tests/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
+# Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: startup_and_quit.sh <corvane.exe> <output-folder>
 set -u
 exe=$1 out=$2

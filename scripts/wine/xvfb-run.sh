@@ -6,12 +6,13 @@ set -u
 prefix=$1 limit=$2
 shift 2
 
-mkdir -p "$prefix"
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree=;mshtml="
+. "$(dirname "$0")/env.sh"
 
 fdfile=$(mktemp)
 exec {fd}<>"$fdfile"
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -br -nolisten tcp +extension GLX >/dev/null 2>&1 &
+# In a session of its own, so that a Ctrl+C leaves it to the cleanup below,
+# after the programs on it.
+setsid Xvfb -displayfd "$fd" -screen 0 1280x800x24 -br -nolisten tcp +extension GLX >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
   [ -s "$fdfile" ] && break
@@ -34,4 +35,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-timeout --kill-after=5 "$limit" "$@"
+# timeout gives the command a process group of its own, out of reach of the
+# terminal's Ctrl+C; run it in the background and pass an interrupt on.
+timeout --kill-after=5 "$limit" "$@" &
+command_pid=$!
+trap 'kill -TERM "$command_pid" 2>/dev/null' INT TERM
+while :; do
+  wait "$command_pid"
+  code=$?
+  kill -0 "$command_pid" 2>/dev/null || break
+done
+exit "$code"
