@@ -309,7 +309,9 @@ bool KitInputTextEx(std::string_view label, std::string_view hint, char* buf, in
     const ImGuiID id = window->GetID(label.data());
     InputTextAnim& anim = FindAnimRecord<InputTextAnim>(id);
 
-    const bool hovered = on_foreground ? KitRectHovered(bb) : KitItemHoverable(bb, id, g.LastItemData.InFlags);
+    // A window skipping its items lays none out: its fields take no mouse.
+    const bool hovered = !window->SkipItems &&
+                         (on_foreground ? KitRectHovered(bb) : KitItemHoverable(bb, id, g.LastItemData.InFlags));
     const int buf_len = BoundedTextLength(buf, buf_size);
     ImGuiInputTextState* state = ImGui::GetInputTextState(id);
 
