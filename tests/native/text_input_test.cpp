@@ -31,6 +31,7 @@ protected:
     bool OnForeground = false;
     bool CoverWithWindow = false;  // a window over the field
     bool TakeActiveIdFirst = false;  // something earlier in the frame takes the active ID
+    bool SkipItems = false;          // the host window lays out no items this frame
     ImU32 TextColor = kTextColor;
     bool Active = false;
     bool Changed = false;
@@ -48,6 +49,7 @@ protected:
             if (TakeActiveIdFirst)
                 ImGui::ClearActiveID();
             BeginTestWindow("host", ImVec2(100, 100), ImVec2(400, 200));
+            ImGui::GetCurrentWindow()->SkipItems |= SkipItems;
             Item = BeginKitItem("field", ImVec2(200, 30));
             Changed = KitInputTextEx("field", "", Buf, Size, kOffset, kInset, TextColor, Centred, &Item.Bb, &Active, 0,
                                      nullptr, nullptr, OnForeground);
@@ -444,6 +446,10 @@ TEST_F(TextInputTest, AForegroundFieldIgnoresWindowsAbove)
     EXPECT_FALSE(Active);
 
     OnForeground = true;
+    SkipItems = true;  // nothing of a window that skips its items takes the mouse
+    Activate();
+    EXPECT_FALSE(Active);
+    SkipItems = false;
     Activate();
     EXPECT_TRUE(Active);
     EXPECT_GT(TextVertices(ImGui::GetForegroundDrawList(), kTextColor).size(), 0u);
