@@ -1,6 +1,6 @@
 // One frame with an active text field holding 120 characters: the kit's
 // field against the library's own text input in the same binary, idle and
-// while typing (a character in one frame, Backspace the next), with the heap
+// while typing (a character, then Backspace down and up), with the heap
 // allocations of each frame.
 #include <cstring>
 
@@ -57,13 +57,13 @@ void MeasureActiveField(benchmark::State& state, bool kit, bool typing)
     for (int i = 0; i < 60; i++)
         frame();
 
+    // One input event a frame, so the library's queue never trickles behind.
     int n = 0;
     const auto typing_frame = [&] {
-        if (n++ % 2 == 0) {
-            ui.Key(ImGuiKey_Backspace, false);
-            ImGui::GetIO().AddInputCharacter('x');
-        } else {
-            ui.Key(ImGuiKey_Backspace, true);
+        switch (n++ % 3) {
+        case 0: ImGui::GetIO().AddInputCharacter('x'); break;
+        case 1: ui.Key(ImGuiKey_Backspace, true); break;
+        default: ui.Key(ImGuiKey_Backspace, false); break;
         }
         frame();
     };
