@@ -4,6 +4,7 @@
 #include "font_cache.h"
 #include "kit_style.h"
 #include "notifications.h"
+#include "search_state.h"
 #include "settings_catalogue.h"
 #include "ui_state.h"
 #include "widget_anim_map.h"
@@ -18,4 +19,5 @@ void ResetProgramState()
     *gElementRegistry = ElementRegistry();
     gElementsRegistered = false;
     *gNotificationManager = NotificationManager();
+    *gSearchState = SearchState();
 }
