@@ -88,7 +88,7 @@ bool Keep(const ImDrawList* dl, DrawMemo& memo, int vtx_start, int idx_start, Im
 {
     const int vtx_count = dl->VtxBuffer.Size - vtx_start;
     const int idx_count = dl->IdxBuffer.Size - idx_start;
-    if (vtx_count <= 0 || dl->_VtxCurrentIdx < static_cast<unsigned int>(vtx_count))
+    if (vtx_count <= 0 || idx_count <= 0 || dl->_VtxCurrentIdx < static_cast<unsigned int>(vtx_count))
         return false;
     const unsigned int base = dl->_VtxCurrentIdx - static_cast<unsigned int>(vtx_count);
     for (int i = 0; i < vtx_count; i++) {

@@ -80,10 +80,12 @@ protected:
         dl._FringeScale = f.FringeScale;
         dl.PushClipRectFullScreen();
         dl.PushTextureID(ImGui::GetIO().Fonts->TexID);
-        dl.PrimReserve(0, f.Padding);
-        std::memset(static_cast<void*>(dl._VtxWritePtr), 0, sizeof(ImDrawVert) * f.Padding);
-        dl._VtxWritePtr += f.Padding;
-        dl._VtxCurrentIdx += f.Padding;
+        if (f.Padding > 0) {
+            dl.PrimReserve(0, f.Padding);
+            std::memset(static_cast<void*>(dl._VtxWritePtr), 0, sizeof(ImDrawVert) * f.Padding);
+            dl._VtxWritePtr += f.Padding;
+            dl._VtxCurrentIdx += f.Padding;
+        }
     }
 
     static void ExpectSameLists(const ImDrawList& a, const ImDrawList& b, const std::string& where)
@@ -91,8 +93,12 @@ protected:
         ASSERT_EQ(a.VtxBuffer.Size, b.VtxBuffer.Size) << where;
         ASSERT_EQ(a.IdxBuffer.Size, b.IdxBuffer.Size) << where;
         ASSERT_EQ(a.CmdBuffer.Size, b.CmdBuffer.Size) << where;
-        EXPECT_EQ(std::memcmp(a.VtxBuffer.Data, b.VtxBuffer.Data, a.VtxBuffer.size_in_bytes()), 0) << where;
-        EXPECT_EQ(std::memcmp(a.IdxBuffer.Data, b.IdxBuffer.Data, a.IdxBuffer.size_in_bytes()), 0) << where;
+        if (a.VtxBuffer.Size > 0) {
+            EXPECT_EQ(std::memcmp(a.VtxBuffer.Data, b.VtxBuffer.Data, a.VtxBuffer.size_in_bytes()), 0) << where;
+        }
+        if (a.IdxBuffer.Size > 0) {
+            EXPECT_EQ(std::memcmp(a.IdxBuffer.Data, b.IdxBuffer.Data, a.IdxBuffer.size_in_bytes()), 0) << where;
+        }
         for (int i = 0; i < a.CmdBuffer.Size; i++) {
             EXPECT_EQ(a.CmdBuffer[i].VtxOffset, b.CmdBuffer[i].VtxOffset) << where << " command " << i;
             EXPECT_EQ(a.CmdBuffer[i].IdxOffset, b.CmdBuffer[i].IdxOffset) << where << " command " << i;
