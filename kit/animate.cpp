@@ -27,3 +27,11 @@ float AnimateFloat(float* v, float target, float speed, int mode)
     }
     return *v;
 }
+
+void AnimateColor(ImVec4* c, const ImVec4& target, float speed)
+{
+    AnimateFloat(&c->x, target.x, speed, AnimateMode_Lerp);
+    AnimateFloat(&c->y, target.y, speed, AnimateMode_Lerp);
+    AnimateFloat(&c->z, target.z, speed, AnimateMode_Lerp);
+    AnimateFloat(&c->w, target.w, speed, AnimateMode_Lerp);
+}
