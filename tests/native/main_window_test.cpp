@@ -39,7 +39,7 @@ ColourArea AreaOf(const ImGuiWindow* window, int kit_colour)
     return area;
 }
 
-TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceFilledWithTheKitBackground)
+TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceWithItsSurfaceAndTheTextFontFirst)
 {
     Ui.Frames(2, RenderMainWindow);
     const ImGuiWindow* window = ImGui::FindWindowByName("Corvane Optimizer");
@@ -48,20 +48,21 @@ TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceFilledWithTheKitBack
     EXPECT_EQ(window->Pos, ImVec2(60, 60));
     EXPECT_EQ(window->Size, ImVec2(920, 580));
 
+    // The page area, below the header and right of both sidebar columns.
     // Anti-aliasing insets a filled shape's opaque vertices by half a pixel.
-    const ImRect background = AreaOf(window, KitColor_WindowBg).Box;
+    const ImRect page_area = AreaOf(window, KitColor_WindowBg).Box;
     const float half_pixel = 0.501f;
-    EXPECT_NEAR(background.Min.x, 60, half_pixel);
-    EXPECT_NEAR(background.Min.y, 60, half_pixel);
-    EXPECT_NEAR(background.Max.x, 980, half_pixel);
-    EXPECT_NEAR(background.Max.y, 640, half_pixel);
-    EXPECT_GT(AreaOf(window, KitColor_Text).Vertices, 0) << "no text was drawn";
+    EXPECT_NEAR(page_area.Min.x, 320, half_pixel);
+    EXPECT_NEAR(page_area.Min.y, 120, half_pixel);
+    EXPECT_NEAR(page_area.Max.x, 980, half_pixel);
+    EXPECT_NEAR(page_area.Max.y, 640, half_pixel);
+    EXPECT_GT(AreaOf(window, KitColor_Text).Vertices, 0) << "no breadcrumb text was drawn";
 
-    // The text font at 14 px is asked for through the cache and built.
-    ASSERT_EQ(gFontCache->Records.size(), 1u);
+    // The first font asked for is the library's default: the text font at 14 px.
+    ASSERT_GE(gFontCache->Records.size(), 2u);
     EXPECT_EQ(gFontCache->Records[0].TtfData, gTextFontTtf);
     EXPECT_EQ(gFontCache->Records[0].SizePx, 14.0f);
-    EXPECT_NE(gFontCache->Records[0].Font, nullptr);
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], gFontCache->Records[0].Font);
 }
 
 TEST_F(MainWindowTest, FirstFrameRegistersTheSettingsCatalogueOnce)
@@ -83,7 +84,7 @@ TEST_F(MainWindowTest, SizeAndStyleFollowTheScale)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Size, ImVec2(1380, 870));
     EXPECT_EQ(gKitState->Style.WindowRounding, 15);  // applied in the frame
-    EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);
+    EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);  // the text font at 14 px
 }
 
 }  // namespace

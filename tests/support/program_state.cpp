@@ -3,6 +3,7 @@
 #include "element_registry.h"
 #include "font_cache.h"
 #include "kit_style.h"
+#include "main_window.h"
 #include "notifications.h"
 #include "settings_catalogue.h"
 #include "ui_state.h"
@@ -18,4 +19,6 @@ void ResetProgramState()
     *gElementRegistry = ElementRegistry();
     gElementsRegistered = false;
     *gNotificationManager = NotificationManager();
+    gTabHighlightAnimY = 0;
+    gTabHighlightMeasured = false;
 }
