@@ -1,8 +1,8 @@
 #include "device.h"
 
-#include <d3dx9.h>
-
+#include "failure_report.h"
 #include "imgui_impl_dx9.h"
+#include "logo_decoder.h"
 
 IDirect3D9* gD3D = nullptr;
 IDirect3DDevice9* gD3DDevice = nullptr;
@@ -12,29 +12,36 @@ uint32_t gResizeWidth = 0;
 uint32_t gResizeHeight = 0;
 IDirect3DTexture9* gLogoTexture = nullptr;
 
+HRESULT RealCreateDevice(HWND window)
+{
+    return gD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                              &gD3DPresentParams, &gD3DDevice);
+}
+
+HRESULT (*gCreateDeviceCall)(HWND window) = RealCreateDevice;
+
 bool CreateDeviceD3D(HWND window)
 {
     gD3D = Direct3DCreate9(D3D_SDK_VERSION);
-    if (gD3D == nullptr)
+    if (gD3D == nullptr) {
+        ReportFailure(L"Direct3DCreate9");
         return false;
-    gD3DPresentParams = {};
-    gD3DPresentParams.BackBufferWidth = 0;  // the window's client size
-    gD3DPresentParams.BackBufferHeight = 0;
-    gD3DPresentParams.BackBufferFormat = D3DFMT_UNKNOWN;
-    gD3DPresentParams.BackBufferCount = 0;
-    gD3DPresentParams.MultiSampleType = D3DMULTISAMPLE_NONE;
-    gD3DPresentParams.MultiSampleQuality = 0;
-    gD3DPresentParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    gD3DPresentParams.hDeviceWindow = nullptr;
-    gD3DPresentParams.Windowed = TRUE;
-    gD3DPresentParams.EnableAutoDepthStencil = TRUE;
-    gD3DPresentParams.AutoDepthStencilFormat = D3DFMT_D16;
-    gD3DPresentParams.Flags = 0;
-    gD3DPresentParams.FullScreen_RefreshRateInHz = 0;
-    gD3DPresentParams.PresentationInterval = D3DPRESENT_INTERVAL_ONE;  // vsync paces the loop
-    const HRESULT hr = gD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                          &gD3DPresentParams, &gD3DDevice);
-    return hr >= 0;
+    }
+    // Zero leaves the back buffer at the window's client size and format,
+    // single, without multisampling.
+    D3DPRESENT_PARAMETERS& pp = gD3DPresentParams;
+    pp = {};
+    pp.Windowed = TRUE;
+    pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    pp.EnableAutoDepthStencil = TRUE;
+    pp.AutoDepthStencilFormat = D3DFMT_D16;
+    pp.PresentationInterval = D3DPRESENT_INTERVAL_ONE;  // vsync paces the loop
+    const HRESULT hr = gCreateDeviceCall(window);
+    if (hr < 0) {
+        ReportFailure(L"CreateDevice", hr);
+        return false;
+    }
+    return true;
 }
 
 static void ReleaseLogoTexture()
@@ -51,8 +58,20 @@ void ResetDevice()
     // later in the same pass.
     ReleaseLogoTexture();
     ImGui_ImplDX9_InvalidateDeviceObjects();
-    gD3DDevice->Reset(&gD3DPresentParams);
-    ImGui_ImplDX9_CreateDeviceObjects();
+    // A failed reset leaves the device waiting for another one: it counts as
+    // lost, so nothing is drawn on it and the next pass resets again.
+    const HRESULT hr = gD3DDevice->Reset(&gD3DPresentParams);
+    if (hr < 0) {
+        ReportFailure(L"Reset", hr);
+        gDeviceLost = true;
+    }
+    CreateRendererObjects();
+}
+
+void CreateRendererObjects()
+{
+    if (!ImGui_ImplDX9_CreateDeviceObjects())
+        ReportFailure(L"ImGui_ImplDX9_CreateDeviceObjects");
 }
 
 void CleanupDeviceD3D()
@@ -70,7 +89,10 @@ void CleanupDeviceD3D()
 
 void CreateLogoTexture()
 {
-    D3DXCreateTextureFromFileInMemoryEx(gD3DDevice, gLogoPng, static_cast<UINT>(gLogoPngSize), 150, 150, D3DX_DEFAULT, 0,
+    const LogoDecodeFn decode = LogoDecoder();
+    if (decode == nullptr)  // no D3DX on this system: the header draws its glyph
+        return;
+    decode(gD3DDevice, gLogoPng, static_cast<UINT>(gLogoPngSize), 150, 150, D3DX_DEFAULT, 0,
                                         D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr,
                                         &gLogoTexture);
 }

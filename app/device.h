@@ -22,12 +22,22 @@ extern const std::size_t gLogoPngSize;
 // Creates gD3D and gD3DDevice for the overlay; false when either fails.
 bool CreateDeviceD3D(HWND window);
 
+// Creates gD3DDevice from gD3D and gD3DPresentParams for the overlay.
+HRESULT RealCreateDevice(HWND window);
+// The device creation CreateDeviceD3D calls, replaceable so that tests can
+// make it fail.
+extern HRESULT (*gCreateDeviceCall)(HWND window);
+
 // Releases default-pool resources, resets the device and rebuilds the
-// renderer's device objects.
+// renderer's device objects. A failed reset sets gDeviceLost.
 void ResetDevice();
+
+// Creates the renderer backend's device objects.
+void CreateRendererObjects();
 
 // Releases the logo texture, the device and the Direct3D object.
 void CleanupDeviceD3D();
 
-// Decodes the embedded logo into gLogoTexture (left null on failure).
+// Decodes the embedded logo into gLogoTexture (left null on failure, and
+// where the decoder's library is missing).
 void CreateLogoTexture();

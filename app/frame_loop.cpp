@@ -51,9 +51,9 @@ static bool RecoverLostDevice()
         gFrameLoopCalls.Sleep(10);
         return false;
     }
-    if (hr == D3DERR_DEVICENOTRESET)
-        gFrameLoopCalls.ResetDevice();
     gDeviceLost = false;
+    if (hr == D3DERR_DEVICENOTRESET)
+        gFrameLoopCalls.ResetDevice();  // marks the device lost again when it fails
     return true;
 }
 
@@ -118,11 +118,15 @@ bool FramePass(AppSession& session)
     if (!RecoverLostDevice())
         return true;
     ApplyPendingResize();
+    // Drawing on a device whose reset failed is at best lost work (and under
+    // Wine a crash at the next present).
+    if (gDeviceLost)
+        return true;
 
     if (gUiState->Kit.FontsDirty) {
         RebuildFontAtlas();
         ImGui_ImplDX9_InvalidateDeviceObjects();
-        ImGui_ImplDX9_CreateDeviceObjects();
+        CreateRendererObjects();
     }
 
     if (gLogoTexture == nullptr)

@@ -2,9 +2,11 @@
 
 #include "app_session.h"
 #include "device.h"
+#include "failure_report.h"
 #include "imgui.h"
 #include "imgui_impl_dx9.h"
 #include "imgui_impl_win32.h"
+#include "logo_decoder.h"
 #include "ui_state.h"
 #include "window_proc.h"
 
@@ -66,9 +68,13 @@ int StartUp(AppSession& session)
 
     if (!CreateDeviceD3D(session.Window)) {
         CleanupDeviceD3D();
+        // A class cannot be unregistered while a window of it exists.
+        DestroyWindow(session.Window);
+        session.Window = nullptr;
         UnregisterClassW(kWindowClassName, session.Instance);
         return 1;
     }
+    LoadLogoDecoder();
 
     ShowWindow(session.Window, SW_SHOWDEFAULT);
     UpdateWindow(session.Window);
@@ -76,9 +82,11 @@ int StartUp(AppSession& session)
     ImGui::CreateContext();
     ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     ImGui::StyleColorsDark();
-    ImGui_ImplWin32_Init(session.Window);
+    if (!ImGui_ImplWin32_Init(session.Window))
+        ReportFailure(L"ImGui_ImplWin32_Init");
     PinXInput();
-    ImGui_ImplDX9_Init(gD3DDevice);
+    if (!ImGui_ImplDX9_Init(gD3DDevice))
+        ReportFailure(L"ImGui_ImplDX9_Init");
     session.Quit = false;
     return 0;
 }
@@ -89,6 +97,7 @@ void ShutDown(AppSession& session)
     ImGui_ImplWin32_Shutdown();
     ImGui::DestroyContext();
     CleanupDeviceD3D();
+    FreeLogoDecoder();  // after the logo texture it made
     DestroyWindow(session.Window);
     session.Window = nullptr;
     UnregisterClassW(kWindowClassName, session.Instance);

@@ -61,10 +61,28 @@ KitStyle& GetKitStyle()
     return gKitState->Style;
 }
 
+// An index outside the table would read and write past the style block. A
+// push with one is caught in builds with assertions; without them it writes
+// nothing, and its entry stays on the stack so that its pop pairs with it.
+static bool VarIndexValid(int idx)
+{
+    return idx >= 0 && idx < KitStyleVar_COUNT;
+}
+
+static bool ColorIndexValid(int idx)
+{
+    return idx >= 0 && idx < KitCol_COUNT;
+}
+
 // Pushes take the float count from the table, so a value of the wrong form
 // can never write past its variable into a neighbouring field.
 void KitPushStyleVar(int idx, float value)
 {
+    IM_ASSERT(VarIndexValid(idx) && "KitPushStyleVar: no such style variable");
+    if (!VarIndexValid(idx)) {
+        gKitStyleVarStack.push_back(KitStyleMod{idx, {0.0f, 0.0f}});
+        return;
+    }
     const KitStyleVarInfo& info = gKitStyleVarInfo[idx];
     IM_ASSERT(info.Count == 1 && "KitPushStyleVar: this variable takes an ImVec2");
     float* var = info.Get(&GetKitStyle());
@@ -75,6 +93,11 @@ void KitPushStyleVar(int idx, float value)
 
 void KitPushStyleVar(int idx, const ImVec2& value)
 {
+    IM_ASSERT(VarIndexValid(idx) && "KitPushStyleVar: no such style variable");
+    if (!VarIndexValid(idx)) {
+        gKitStyleVarStack.push_back(KitStyleMod{idx, {0.0f, 0.0f}});
+        return;
+    }
     const KitStyleVarInfo& info = gKitStyleVarInfo[idx];
     IM_ASSERT(info.Count == 2 && "KitPushStyleVar: this variable takes a float");
     float* var = info.Get(&GetKitStyle());
@@ -90,17 +113,24 @@ void KitPopStyleVar(int count)
     IM_ASSERT(count <= static_cast<int>(gKitStyleVarStack.size()) && "KitPopStyleVar: more pops than pushes");
     for (; count > 0 && !gKitStyleVarStack.empty(); count--) {
         const KitStyleMod& mod = gKitStyleVarStack.back();
-        const KitStyleVarInfo& info = gKitStyleVarInfo[mod.VarIdx];
-        float* var = info.Get(&GetKitStyle());
-        var[0] = mod.Backup[0];
-        if (info.Count == 2)
-            var[1] = mod.Backup[1];
+        if (VarIndexValid(mod.VarIdx)) {
+            const KitStyleVarInfo& info = gKitStyleVarInfo[mod.VarIdx];
+            float* var = info.Get(&GetKitStyle());
+            var[0] = mod.Backup[0];
+            if (info.Count == 2)
+                var[1] = mod.Backup[1];
+        }
         gKitStyleVarStack.pop_back();
     }
 }
 
 void KitPushStyleColor(int idx, ImU32 col)
 {
+    IM_ASSERT(ColorIndexValid(idx) && "KitPushStyleColor: no such colour");
+    if (!ColorIndexValid(idx)) {
+        gKitColorStack.push_back(KitColorMod{idx, ImVec4()});
+        return;
+    }
     ImVec4& slot = GetKitStyle().Colors[idx];
     gKitColorStack.push_back(KitColorMod{idx, slot});
     constexpr float k = 1.0f / 255.0f;
@@ -112,7 +142,9 @@ void KitPopStyleColor(int count)
 {
     IM_ASSERT(count <= static_cast<int>(gKitColorStack.size()) && "KitPopStyleColor: more pops than pushes");
     for (; count > 0 && !gKitColorStack.empty(); count--) {
-        GetKitStyle().Colors[gKitColorStack.back().ColorIdx] = gKitColorStack.back().Backup;
+        const KitColorMod& mod = gKitColorStack.back();
+        if (ColorIndexValid(mod.ColorIdx))
+            GetKitStyle().Colors[mod.ColorIdx] = mod.Backup;
         gKitColorStack.pop_back();
     }
 }

@@ -177,6 +177,17 @@ TEST_F(KitStyleDeathTest, PushingTheWrongFormIsCaught)
     EXPECT_DEATH(KitPushStyleVar(KitStyleVar_Alpha, ImVec2(1, 2)), "takes a float");
 }
 
+TEST_F(KitStyleDeathTest, PushingAnIndexOutsideTheTableIsCaught)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int idx : {-1, static_cast<int>(KitStyleVar_COUNT), 1 << 20}) {
+        EXPECT_DEATH(KitPushStyleVar(idx, 1.0f), "no such style variable") << idx;
+        EXPECT_DEATH(KitPushStyleVar(idx, ImVec2(1, 2)), "no such style variable") << idx;
+    }
+    for (const int idx : {-1, static_cast<int>(KitCol_COUNT), 1 << 20})
+        EXPECT_DEATH(KitPushStyleColor(idx, IM_COL32_WHITE), "no such colour") << idx;
+}
+
 TEST_F(KitStyleTest, ScalingRoundsHalfAwayFromZero)
 {
     EXPECT_EQ(ScaledFloat(4.5f, 1, true), 5);

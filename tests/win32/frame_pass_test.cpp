@@ -6,6 +6,7 @@
 #include "font_cache.h"
 #include "imgui.h"
 #include "ui_state.h"
+#include "win32/debug_output.h"
 #include "win32/session_fixture.h"
 
 namespace {
@@ -157,6 +158,46 @@ TEST_F(FramePassTest, EscapeEndsTheLoopAfterDrawingThatPass)
     EXPECT_FALSE(Pass(Session));
     EXPECT_EQ(gDeviceScript.Calls, "Present@1");
     EXPECT_EQ(FrameCount(), frames_before + 1);
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+// A reset fails while a default-pool resource is still held. The device then
+// counts as lost: nothing is drawn on it, and every pass resets again, saying
+// so each time it fails, until a reset succeeds.
+TEST_F(FramePassTest, AFailedResetIsReportedAndRetriedWithoutDrawing)
+{
+    IDirect3DTexture9* held = nullptr;
+    ASSERT_GE(gD3DDevice->CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &held, nullptr), 0);
+    DebugOutputCapture output;
+    const std::string failed_reset = "Corvane Optimizer: Reset failed (HRESULT 0x8876086C)";  // D3DERR_INVALIDCALL
+    gFrameLoopCalls = kRealFrameLoopCalls;
+    gResizeWidth = gD3DPresentParams.BackBufferWidth;
+    gResizeHeight = gD3DPresentParams.BackBufferHeight;
+    const int frames_before = FrameCount();
+
+    for (size_t failures = 1; failures <= 2; failures++) {
+        EXPECT_TRUE(Pass(Session));
+        EXPECT_EQ(Count(output.Text(), failed_reset), failures) << output.Text();
+        EXPECT_TRUE(gDeviceLost);
+        EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+        EXPECT_EQ(FrameCount(), frames_before) << "a frame was begun on a device whose reset failed";
+    }
+
+    held->Release();
+    EXPECT_TRUE(Pass(Session));
+    EXPECT_EQ(Count(output.Text(), failed_reset), 2u) << output.Text();
+    EXPECT_FALSE(gDeviceLost);
+    EXPECT_EQ(FrameCount(), frames_before + 1);
+    EXPECT_TRUE(MainWindowDrawnInLastFrame());
+    EXPECT_NE(gLogoTexture, nullptr);
+    EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3D_OK);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# End to end: on a system without d3dx9_43.dll (a stock Windows lacks it; here
+# Wine's copy is disabled for the run) the program still starts, draws its
+# main window, says in the debugger output why it has no logo, and ends with
+# Escape and exit code 0.
+# Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
+# usage: without_d3dx.sh <corvane.exe> <output-folder>
+set -u
+exe=$1 out=$2
+mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+
+# warn+seh makes Wine print what the program writes with OutputDebugString.
+if WINEDLLOVERRIDES="$WINEDLLOVERRIDES;d3dx9_43=d" WINEDEBUG=warn+seh start_program without-d3dx; then
+  shot="$out/main-window.png"
+  wait_until 50 shot_drawn_at "$shot" 300 300 || fail "the main window was not drawn"
+  wait_until 30 shot_shows_only_main_window_at "$shot" 60 60 ||
+    fail "the screen is not the 920x580 main window at (60, 60) on black"
+  focus "$window"
+  xdotool key Escape
+  wait_program without-d3dx
+  [ "$code" -eq 0 ] || fail "Escape ended the program with exit code $code"
+  grep -qF "Corvane Optimizer: Loading d3dx9_43.dll for the logo failed (HRESULT 0x8007007E)" \
+    "$out/program-without-d3dx.log" || fail "the debugger output does not say that d3dx9_43.dll is missing"
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS" || exit 1

@@ -1,0 +1,57 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "device.h"
+#include "kit_state.h"
+#include "logo_decoder.h"
+#include "win32/debug_output.h"
+#include "win32/session_fixture.h"
+
+namespace {
+
+using LogoDecoderTest = SessionTest;
+
+TEST_F(LogoDecoderTest, TheDecoderIsTheSystemsD3DXLoadedAtRunTime)
+{
+    ASSERT_NE(LogoDecoder(), nullptr);
+    HMODULE d3dx = GetModuleHandleW(L"d3dx9_43.dll");
+    ASSERT_NE(d3dx, nullptr);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(d3dx, path, MAX_PATH);
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    EXPECT_EQ(_wcsnicmp(path, system, wcslen(system)), 0) << "loaded from outside the system folder";
+    EXPECT_EQ(reinterpret_cast<void*>(LogoDecoder()),
+              reinterpret_cast<void*>(GetProcAddress(d3dx, "D3DXCreateTextureFromFileInMemoryEx")));
+}
+
+TEST_F(LogoDecoderTest, WithoutTheLibraryTheProgramDrawsWithoutALogoAndSaysWhyOnce)
+{
+    DebugOutputCapture output;
+    EXPECT_FALSE(LoadLogoDecoder(L"corvane-missing-d3dx.dll"));
+    EXPECT_EQ(LogoDecoder(), nullptr);
+    const std::string reported = output.Text();
+    EXPECT_NE(reported.find("Corvane Optimizer: Loading corvane-missing-d3dx.dll for the logo failed (HRESULT 0x8007007E)"),
+              std::string::npos)
+        << reported;
+
+    // A reset drops the logo; nothing can make it again.
+    gResizeWidth = gD3DPresentParams.BackBufferWidth;
+    gResizeHeight = gD3DPresentParams.BackBufferHeight;
+    for (int pass = 0; pass < 3; pass++) {
+        ASSERT_TRUE(Pass(Session));
+        EXPECT_TRUE(MainWindowDrawnInLastFrame());
+        EXPECT_EQ(gLogoTexture, nullptr);
+        EXPECT_EQ(gKitState->LogoTexture, nullptr);  // the header draws its glyph
+    }
+    EXPECT_EQ(output.Text(), reported) << "the missing library was reported again";
+
+    ASSERT_TRUE(LoadLogoDecoder());
+    ASSERT_TRUE(Pass(Session));
+    EXPECT_NE(gLogoTexture, nullptr);
+    EXPECT_EQ(gKitState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
+    EXPECT_EQ(output.Text(), reported);
+}
+
+}  // namespace
