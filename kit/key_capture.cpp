@@ -70,14 +70,6 @@ KitItem KeySelectBox(std::string_view label, int* key)
     return item;
 }
 
-static void LerpColor(ImVec4& c, const ImVec4& target, float speed)
-{
-    AnimateFloat(&c.x, target.x, speed, AnimateMode_Lerp);
-    AnimateFloat(&c.y, target.y, speed, AnimateMode_Lerp);
-    AnimateFloat(&c.z, target.z, speed, AnimateMode_Lerp);
-    AnimateFloat(&c.w, target.w, speed, AnimateMode_Lerp);
-}
-
 static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4& text_color, const char* text)
 {
     const KitColorTable& colors = *gKitColorTable;
@@ -111,8 +103,8 @@ KitItem KeyModeSwitch(std::string_view label, int* mode)
 
     AnimateFloat(&anim.LeftT, *mode == 0 ? 1.0f : 0.0f, 8, AnimateMode_Linear);
     AnimateFloat(&anim.RightT, *mode == 1 ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    LerpColor(anim.LeftColor, *mode == 0 ? frame : text, 14);
-    LerpColor(anim.RightColor, *mode == 1 ? frame : text, 14);
+    AnimateColor(&anim.LeftColor, *mode == 0 ? frame : text, 14);
+    AnimateColor(&anim.RightColor, *mode == 1 ? frame : text, 14);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     DrawModeHalf(dl, left, anim.LeftT, anim.LeftColor, "Toggle");

@@ -1,0 +1,40 @@
+// The kit's sliders: a full-width row with the label at the top left, the
+// value at the top right and a thin track along the bottom, filled with the
+// accent's gradient up to a white knob (or between two knobs for a range).
+// A press on the track drags the value; the knob glides after it and the
+// shown number counts toward it. Formats are printf formats taking one int
+// (whole-number twins) or one double (float twins); label and format are
+// views of NUL-terminated texts.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "kit_item.h"
+
+template <class V>
+struct SliderAnim {
+    float KnobX = 0;  // knob centre from the track's left end
+    V Shown = 0;      // the number on show
+};
+
+template <class V>
+struct RangeSliderAnim {
+    float LoX = 0;
+    float HiX = 0;
+    bool DragLo = false;  // this press drags the low handle
+    bool DragHi = false;
+    V ShownLo = 0;
+    V ShownHi = 0;
+};
+
+// Clicked is set in every frame the track is held.
+KitItem KitSliderInt(std::string_view label, int32_t* value, int32_t min, int32_t max, std::string_view format);
+KitItem KitSliderFloat(std::string_view label, float* value, float min, float max, std::string_view format);
+KitItem RangeSliderInt(std::string_view label, int32_t* lo, int32_t* hi, int32_t min, int32_t max, int32_t min_gap,
+                       std::string_view format);
+KitItem RangeSliderFloat(std::string_view label, float* lo, float* hi, float min, float max, float min_gap,
+                         std::string_view format);
+
+// The dark end of the track's gradient: the accent with its value lowered by 0.6.
+ImVec4 AccentShade(const ImVec4& accent);

@@ -1,0 +1,394 @@
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "kit_colors.h"
+#include "kit_state.h"
+#include "sliders.h"
+#include "support/kit_fixture.h"
+#include "support/text_vertices.h"
+#include "widget_anim_map.h"
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr ImVec2 kOrigin{100, 100};
+
+// One slider alone in a plain window at (100, 100): the row is the window's
+// width and 25 high, its track the bottom 9 pixels. A window 109 wide gives
+// the knob centre 100 pixels of travel, from 4.5 to 104.5.
+class SliderTest : public KitTest {
+protected:
+    float Width = 109;
+    std::function<KitItem()> Draw;
+    KitItem Item{};
+
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        Ui.MoveMouse(ImVec2(5, 5));
+    }
+    void Frame()
+    {
+        Ui.Frame([this] {
+            BeginTestWindow("sliders", kOrigin, ImVec2(Width, 200));
+            Item = Draw();
+            ImGui::End();
+        });
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; i++)
+            Frame();
+    }
+    // A point on the track, `x` from its left end.
+    static ImVec2 OnTrack(float x) { return ImVec2(kOrigin.x + x, kOrigin.y + 20); }
+    // One input event a frame: the library trickles a move and a press given
+    // in one frame over two.
+    void Press(ImVec2 at)
+    {
+        Ui.MoveMouse(at);
+        Frame();
+        Ui.MouseButton(ImGuiMouseButton_Left, true);
+        Frame();
+    }
+    void DragTo(ImVec2 at)
+    {
+        Ui.MoveMouse(at);
+        Frame();
+    }
+    void Release()
+    {
+        Ui.MouseButton(ImGuiMouseButton_Left, false);
+        Frame();
+    }
+    // Glyph vertices of the white value text.
+    static int ValueGlyphVertices()
+    {
+        return static_cast<int>(TextVertices(WindowDrawList("sliders"), IM_COL32_WHITE).size());
+    }
+    template <class V>
+    SliderAnim<V>& Record()
+    {
+        return FindAnimRecord<SliderAnim<V>>(Item.Id);
+    }
+    template <class V>
+    RangeSliderAnim<V>& RangeRecord()
+    {
+        return FindAnimRecord<RangeSliderAnim<V>>(Item.Id);
+    }
+};
+
+TEST_F(SliderTest, APressOnTheTrackSetsTheValueAndTheDragFollowsPinnedToTheEnds)
+{
+    struct Case {
+        float PressX, DragX;
+        int IntAfterPress, IntAfterDrag;
+        float FloatAfterPress, FloatAfterDrag;
+    };
+    // The library keeps the mouse on whole pixels: 4.5 short of the knob's
+    // centre at min, the float slider's value is the offset less 4.5.
+    const Case cases[] = {
+        {4, 55, 0, 5, 0, 50.5f},
+        {105, 10, 10, 0, 100, 5.5f},
+        {15, 104, 1, 9, 10.5f, 99.5f},  // whole numbers truncate
+        {14, 114, 0, 10, 9.5f, 100},
+        {55, -300, 5, 0, 50.5f, 0},     // past either end: pinned
+        {0, 900, 0, 10, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.PressX << " then " << c.DragX);
+        int i = 3;
+        float f = 3;
+        Draw = [&] {
+            KitSliderInt("count", &i, 0, 10, "%d");
+            return KitSliderFloat("amount", &f, 0, 100, "%.2f");
+        };
+        Frame();
+        const float row = 25;  // the float slider is the second row
+        Press(ImVec2(OnTrack(c.PressX).x, OnTrack(0).y));
+        EXPECT_EQ(i, c.IntAfterPress);
+        EXPECT_EQ(f, 3) << "only the pressed slider moves";
+        Release();
+        Press(ImVec2(OnTrack(c.PressX).x, OnTrack(0).y + row));
+        EXPECT_NEAR(f, c.FloatAfterPress, 1e-4);
+        EXPECT_TRUE(Item.Clicked);
+        DragTo(ImVec2(OnTrack(c.DragX).x, kOrigin.y - 500));  // anywhere, once held
+        EXPECT_NEAR(f, c.FloatAfterDrag, 1e-4);
+        Release();
+        EXPECT_FALSE(Item.Clicked);
+        i = 3;
+        Press(ImVec2(OnTrack(c.PressX).x, OnTrack(0).y));
+        DragTo(ImVec2(OnTrack(c.DragX).x, OnTrack(0).y));
+        EXPECT_EQ(i, c.IntAfterDrag);
+        Release();
+    }
+}
+
+TEST_F(SliderTest, APressOnTheLabelLineDoesNothing)
+{
+    int v = 3;
+    Draw = [&] { return KitSliderInt("count", &v, 0, 10, "%d"); };
+    Frame();
+    Press(ImVec2(kOrigin.x + 80, kOrigin.y + 8));
+    DragTo(OnTrack(100));
+    EXPECT_EQ(v, 3);
+    EXPECT_FALSE(Item.Clicked);
+    Release();
+}
+
+TEST_F(SliderTest, TheShownNumberCountsTowardTheValue)
+{
+    int v = 0;
+    Draw = [&] { return KitSliderInt("count", &v, 0, 100, "%d"); };
+    Frame();
+    EXPECT_EQ(Record<int>().Shown, 0);
+    v = 100;
+    int last = 0;
+    int steps = 0;
+    while (Record<int>().Shown != 100 && steps < 100) {
+        Frame();
+        const int shown = Record<int>().Shown;
+        EXPECT_GT(shown, last);
+        EXPECT_LE(shown, 100);
+        last = shown;
+        steps++;
+    }
+    EXPECT_GT(steps, 3) << "intermediate numbers for a few frames";
+    EXPECT_LT(steps, 40);
+    v = 99;
+    Frame();
+    EXPECT_EQ(Record<int>().Shown, 99) << "one apart arrives in the next frame";
+}
+
+TEST_F(SliderTest, AnimationSpeedCountsUpToItsValueAndShowsItWithTheFormat)
+{
+    float speed = 1.0f;
+    Draw = [&] { return KitSliderFloat("Animation Speed", &speed, 0.1f, 2.0f, "%.1fx"); };
+    Frames(200);
+    EXPECT_EQ(Record<float>().Shown, 1.0f);
+    EXPECT_EQ(ValueGlyphVertices(), 4 * 4);  // "1.0x"
+    Press(OnTrack(108));
+    Release();
+    EXPECT_EQ(speed, 2.0f);
+    Frames(200);
+    EXPECT_EQ(Record<float>().Shown, 2.0f);
+    EXPECT_EQ(ValueGlyphVertices(), 4 * 4);  // "2.0x"
+}
+
+TEST_F(SliderTest, AFormatOfTheOtherKindFallsBackToOneOfTheValuesOwn)
+{
+    int i = 7;
+    Draw = [&] { return KitSliderInt("count", &i, 0, 10, "%.1fx"); };
+    Frames(100);
+    EXPECT_EQ(ValueGlyphVertices(), 1 * 4);  // "7"
+    float f = 7;
+    Draw = [&] { return KitSliderFloat("amount", &f, 0, 10, "%s"); };
+    Frames(100);
+    EXPECT_EQ(ValueGlyphVertices(), 5 * 4);  // "7.000"
+}
+
+TEST_F(SliderTest, TheKnobGlidesAFrameBehindAndReplaysItsEntranceAtFadeZero)
+{
+    int v = 0;
+    Draw = [&] { return KitSliderInt("count", &v, 0, 10, "%d"); };
+    Frames(100);
+    EXPECT_NEAR(Record<int>().KnobX, 4.5f, 0.01f);
+    Press(OnTrack(55));
+    EXPECT_EQ(v, 5);
+    EXPECT_NEAR(Record<int>().KnobX, 4.5f, 0.01f) << "the knob still heads for the old value";
+    Release();
+    EXPECT_GT(Record<int>().KnobX, 5.0f);
+    Frames(100);
+    EXPECT_NEAR(Record<int>().KnobX, 54.5f, 0.01f);
+
+    for (float* fade : {&gKitState->PageAlpha, &gKitState->SectionAlpha}) {
+        *fade = 0;
+        Frame();
+        EXPECT_EQ(Record<int>().KnobX, 0);
+        EXPECT_EQ(Record<int>().Shown, 5);
+        *fade = 1;
+        Frame();
+        EXPECT_GT(Record<int>().KnobX, 0);
+        EXPECT_LT(Record<int>().KnobX, 54.5f);
+        Frames(100);
+    }
+}
+
+TEST_F(SliderTest, WithoutARangeOrARoomyTrackTheKnobRestsAtTheStartAndDragsAreIgnored)
+{
+    struct Case {
+        const char* Name;
+        float TrackWidth;
+        float Min, Max;
+    };
+    const Case cases[] = {
+        {"min == max", 109, 5, 5},
+        {"infinite max", 109, 0, kInf},
+        {"infinite min", 109, -kInf, 1},
+        {"NaN limit", 109, kNaN, 1},
+        {"no usable width", 9, 0, 10},
+        {"narrower than the knob", 5, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetProgramState();
+        float f = 7;  // outside a 5..5 range, inside the others
+        int i = 7;
+        const bool finite = std::isfinite(c.Min) && std::isfinite(c.Max);
+        const int imin = finite ? static_cast<int>(c.Min) : 5;
+        const int imax = finite ? static_cast<int>(c.Max) : 5;
+        const float indent = Width - c.TrackWidth;  // the row takes what is left of the line
+        Draw = [&] {
+            ImGui::SetCursorPosX(indent);
+            KitSliderInt("count", &i, imin, imax, "%d");
+            ImGui::SetCursorPosX(indent);
+            return KitSliderFloat("amount", &f, c.Min, c.Max, "%.1f");
+        };
+        Frames(60);
+        for (float row : {0.0f, 25.0f}) {
+            Press(ImVec2(kOrigin.x + indent + 1, kOrigin.y + 20 + row));
+            DragTo(ImVec2(kOrigin.x + 60, kOrigin.y + 20 + row));
+            Release();
+        }
+        EXPECT_EQ(f, 7);
+        EXPECT_EQ(i, 7);
+        EXPECT_EQ(Record<float>().Shown, 7);
+        if (c.TrackWidth > 9) {
+            EXPECT_NEAR(Record<float>().KnobX, 4.5f, 0.01f);
+        }
+        EXPECT_TRUE(std::isfinite(Record<float>().KnobX));
+    }
+}
+
+TEST_F(SliderTest, TheWidestIntRangeReachesBothEndsAndAMouseThatLeftMovesNothing)
+{
+    int v = 0;
+    Draw = [&] { return KitSliderInt("wide", &v, INT_MIN, INT_MAX, "%d"); };
+    Frame();
+    Press(OnTrack(0));
+    EXPECT_EQ(v, INT_MIN);
+    DragTo(OnTrack(200));
+    EXPECT_EQ(v, INT_MAX);
+    Frames(3);
+    EXPECT_GT(Record<int>().Shown, 0);
+    Ui.MoveMouse(ImVec2(-FLT_MAX, -FLT_MAX));  // the mouse left the window
+    Frame();
+    EXPECT_EQ(v, INT_MAX);
+    Release();
+    Frames(100);
+    EXPECT_EQ(Record<int>().Shown, INT_MAX);
+    EXPECT_NEAR(Record<int>().KnobX, 104.5f, 0.01f);
+}
+
+// A range slider 0..100 whose knob centres sit exactly at value + 4.5.
+class RangeSliderTest : public SliderTest {
+protected:
+    int Lo = 20;
+    int Hi = 80;
+    int Gap = 10;
+    void SetUp() override
+    {
+        SliderTest::SetUp();
+        Draw = [this] { return RangeSliderInt("range", &Lo, &Hi, 0, 100, Gap, "%d"); };
+        Frame();
+        Settle();
+    }
+    void Settle()
+    {
+        RangeRecord<int>().LoX = static_cast<float>(Lo) + 4.5f;
+        RangeRecord<int>().HiX = static_cast<float>(Hi) + 4.5f;
+    }
+    // The pixel whose value truncates to v.
+    static ImVec2 AtValue(float v) { return OnTrack(v + 5); }
+};
+
+TEST_F(RangeSliderTest, ThePressTakesTheNearerKnobWhichStopsAGapFromTheOther)
+{
+    Press(AtValue(75));
+    EXPECT_TRUE(RangeRecord<int>().DragHi);
+    DragTo(AtValue(-20));
+    EXPECT_EQ(Hi, 30);
+    EXPECT_EQ(Lo, 20);
+    Release();
+    EXPECT_FALSE(RangeRecord<int>().DragHi);
+
+    Settle();
+    Press(AtValue(10));
+    DragTo(AtValue(99));
+    EXPECT_EQ(Lo, 20);  // at most the gap below 30
+    EXPECT_EQ(Hi, 30);
+    Release();
+}
+
+TEST_F(RangeSliderTest, AtTheMidpointNothingMovesUntilTheMouseLeavesIt)
+{
+    // Knobs an odd number of pixels apart, so a pixel lies midway.
+    Hi = 81;
+    Settle();
+    Press(OnTrack(55));
+    EXPECT_FALSE(RangeRecord<int>().DragLo);
+    EXPECT_FALSE(RangeRecord<int>().DragHi);
+    EXPECT_EQ(Lo, 20);
+    EXPECT_EQ(Hi, 81);
+    DragTo(AtValue(60));
+    EXPECT_TRUE(RangeRecord<int>().DragHi);
+    EXPECT_EQ(Hi, 60);
+    EXPECT_EQ(Lo, 20);
+    Release();
+}
+
+TEST_F(RangeSliderTest, CoincidentKnobsAreSeparatedByTheSideOfThePress)
+{
+    Gap = 0;
+    Lo = Hi = 50;
+    Settle();
+    Press(AtValue(40));
+    DragTo(AtValue(30));
+    EXPECT_EQ(Lo, 30);
+    EXPECT_EQ(Hi, 50);
+    Release();
+    Lo = Hi = 50;
+    Settle();
+    Press(AtValue(60));
+    DragTo(AtValue(70));
+    EXPECT_EQ(Lo, 50);
+    EXPECT_EQ(Hi, 70);
+    Release();
+}
+
+TEST_F(RangeSliderTest, ShowsBothNumbersAndReplaysItsEntrance)
+{
+    Frames(200);
+    EXPECT_EQ(RangeRecord<int>().ShownLo, 20);
+    EXPECT_EQ(RangeRecord<int>().ShownHi, 80);
+    EXPECT_EQ(ValueGlyphVertices(), 5 * 4);  // "20, 80"
+    gKitState->SectionAlpha = 0;
+    Frame();
+    EXPECT_EQ(RangeRecord<int>().LoX, 0);
+    EXPECT_EQ(RangeRecord<int>().HiX, 0);
+    EXPECT_EQ(RangeRecord<int>().ShownHi, 80);
+}
+
+TEST_F(RangeSliderTest, FloatRangeKeepsItsHandlesInRangeAndApart)
+{
+    float lo = 0.2f, hi = 0.8f;
+    Draw = [&] { return RangeSliderFloat("frange", &lo, &hi, 0.0f, 1.0f, 0.1f, "%.2f"); };
+    Frame();
+    RangeRecord<float>().LoX = 24.5f;
+    RangeRecord<float>().HiX = 84.5f;
+    Press(AtValue(25));
+    DragTo(AtValue(200));
+    EXPECT_LE(lo, 0.7f + 1e-6f);
+    EXPECT_GE(static_cast<double>(hi) - lo, static_cast<double>(0.1f));
+    DragTo(AtValue(-200));
+    EXPECT_EQ(lo, 0.0f);
+    Release();
+}
+
+}  // namespace
