@@ -1,15 +1,19 @@
-// Names a widget derives from its label with a fixed prefix, for the IDs of
-// its parts and the names of its child windows. Built on the stack, so a
-// steady frame allocates nothing.
+// A name joined from a widget's label and a fixed prefix or suffix (a card's
+// child window, a popup): held on the stack, so drawing a widget every frame
+// allocates nothing; only a name too long for the buffer goes to the heap.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 struct DerivedName {
-    // Longer than any label the program draws; a longer one is cut, and two
-    // labels equal in their first 230-odd bytes would then share a name.
-    char Text[256];
-};
+    DerivedName(const char* head, const char* tail);
+    DerivedName(const DerivedName&) = delete;
+    DerivedName& operator=(const DerivedName&) = delete;
 
-// prefix + label, the label read up to its NUL (as item labels are).
-DerivedName MakeDerivedName(const char* prefix, std::string_view label);
+    const char* c_str() const { return Text; }
+
+private:
+    char Inline[256];
+    std::string Long;
+    const char* Text;
+};

@@ -118,7 +118,7 @@ float ContentHeightOfCurrentWindow()
 KitItem SectionTab(std::string_view label, int index, int* selected)
 {
     const float w = KitGetContentRegionAvail().x;
-    KitItem item = BeginKitItem(MakeDerivedName("section_", label).Text, ImVec2(w, w));
+    KitItem item = BeginKitItem(DerivedName("section_", label.data()).c_str(), ImVec2(w, w));
     SectionTabAnim& anim = FindAnimRecord<SectionTabAnim>(item.Id, {Color(KitColor_TextDim)});
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
@@ -130,12 +130,12 @@ KitItem SectionTab(std::string_view label, int index, int* selected)
 void BeginSection(std::string_view title)
 {
     const float s = gKitState->Scale;
-    const DerivedName name = MakeDerivedName("section_", title);
-    SectionAnim& anim = FindAnimRecord<SectionAnim>(ImGui::GetCurrentWindow()->GetID(name.Text));
+    const DerivedName name("section_", title.data());
+    SectionAnim& anim = FindAnimRecord<SectionAnim>(ImGui::GetCurrentWindow()->GetID(name.c_str()));
     const float w = IconWidth("K");
     const float heading = ScaledFloat(
         KitMetricBase(KitMetric_SectionHeadingHeight) + KitMetricBase(KitMetric_SectionHeadingExtra), s, true);
-    const KitItem item = BeginKitItem(name.Text, ImVec2(KitGetContentRegionAvail().x, heading + anim.ContentHeight));
+    const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, heading + anim.ContentHeight));
 
     ImDrawList* dl = gKitState->TreeDrawList;
     DrawGlyph(dl, 10.0f, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
@@ -145,7 +145,7 @@ void BeginSection(std::string_view title)
 
     MoveToHeadingContent(item.Bb, w);
     // A height of 0 would mean "the rest of the column" to the child code.
-    BeginKitChild(MakeDerivedName("section_content_", title).Text,
+    BeginKitChild(DerivedName("section_content_", title.data()).c_str(),
                   ImVec2(KitGetContentRegionAvail().x, std::max(anim.ContentHeight, 1.0f)), ImVec2(0, 0),
                   ImVec2(0, 0), kTreeChildFlags);
     anim.ContentHeight = ContentHeightOfCurrentWindow();
@@ -154,11 +154,11 @@ void BeginSection(std::string_view title)
 bool BeginSubSection(std::string_view title)
 {
     const float w = IconWidth("L");
-    const DerivedName name = MakeDerivedName("sub_section_", title);
+    const DerivedName name("sub_section_", title.data());
     SubSectionAnim initial;
     initial.TitleColor = initial.IconColor = Color(KitColor_TextDim);
-    SubSectionAnim& anim = FindAnimRecord<SubSectionAnim>(ImGui::GetCurrentWindow()->GetID(name.Text), initial);
-    const KitItem item = BeginKitItem(name.Text, ImVec2(KitGetContentRegionAvail().x, w + anim.ItemHeight));
+    SubSectionAnim& anim = FindAnimRecord<SubSectionAnim>(ImGui::GetCurrentWindow()->GetID(name.c_str()), initial);
+    const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, w + anim.ItemHeight));
     const ImRect& bb = item.Bb;
     const ImRect strip(bb.Min, ImVec2(bb.Max.x, bb.Min.y + w));
     gKitState->TreeCursor = ImVec2(bb.Min.x, bb.Max.y + KitMetric(KitMetric_TreeButtonStep));
@@ -190,7 +190,7 @@ bool BeginSubSection(std::string_view title)
     MoveToHeadingContent(bb, w);
     KitPushStyleVar(KitStyleVar_Alpha, anim.OpenT * gKitState->SectionAlpha);
     // A height eased down to 0 would mean "the rest of the column".
-    BeginKitChild(MakeDerivedName("sub_section_content_", title).Text,
+    BeginKitChild(DerivedName("sub_section_content_", title.data()).c_str(),
                   ImVec2(KitGetContentRegionAvail().x, std::max(anim.ChildHeight, 1.0f)), ImVec2(0, 0),
                   ImVec2(0, gap), kTreeChildFlags);
     anim.ContentHeight = ContentHeightOfCurrentWindow();
@@ -205,7 +205,7 @@ void EndSubSection()
 
 KitItem SubSectionItem(std::string_view label, int index, int* selected)
 {
-    KitItem item = BeginKitItem(MakeDerivedName("sub_section_l_", label).Text,
+    KitItem item = BeginKitItem(DerivedName("sub_section_l_", label.data()).c_str(),
                                 ImVec2(KitGetContentRegionAvail().x, Px(12)));
     SubSectionItemAnim& anim = FindAnimRecord<SubSectionItemAnim>(item.Id, {Color(KitColor_TextDim)});
     const bool chosen = TakeClick(item, index, selected);
@@ -216,7 +216,7 @@ KitItem SubSectionItem(std::string_view label, int index, int* selected)
 
 KitItem SubSectionButton(std::string_view label, int index, int* selected, bool no_icon)
 {
-    KitItem item = BeginKitItem(MakeDerivedName("sub_section_b_", label).Text,
+    KitItem item = BeginKitItem(DerivedName("sub_section_b_", label.data()).c_str(),
                                 ImVec2(KitGetContentRegionAvail().x, Px(12)));
     const ImVec4& dim = Color(KitColor_TextDim);
     SubSectionButtonAnim& anim = FindAnimRecord<SubSectionButtonAnim>(item.Id, {dim, dim});
