@@ -40,11 +40,10 @@ KitItem KeySelectBox(std::string_view label, int* key)
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     KeySelectAnim& anim = FindAnimRecord<KeySelectAnim>(item.Id);
 
-    const char* text = "...";
-    if (!anim.Waiting && *key != ImGuiKey_None) {
-        text = KeyDisplayName(*key);
-        IM_ASSERT(text && "the box stores only named key codes");
-    }
+    // A key set from outside the named range has no name: show it as unbound.
+    const char* text = anim.Waiting ? nullptr : KeyDisplayName(*key);
+    if (text == nullptr)
+        text = "...";
 
     if (item.Hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Left) && ImGui::IsWindowHovered())
         anim.Waiting = true;

@@ -10,7 +10,10 @@ bool KitRectHovered(const ImRect& r)
 
 bool KitClicked(bool hovered)
 {
-    return hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false) && ImGui::IsWindowHovered();
+    // A window skipping its items (begun at alpha 0) lays none of them out,
+    // so they all share one rectangle: none of them may take the click.
+    return hovered && !ImGui::GetCurrentWindowRead()->SkipItems &&
+           ImGui::IsMouseClicked(ImGuiMouseButton_Left, false) && ImGui::IsWindowHovered();
 }
 
 const char* KitLabelEnd(std::string_view label)
@@ -28,7 +31,7 @@ KitItem BeginKitItem(std::string_view label, const ImVec2& size)
     const ImRect& clip = window->ClipRect;
     item.Visible = clip.Max.y > item.Bb.Min.y && item.Bb.Max.y > clip.Min.y && clip.Max.x > item.Bb.Min.x &&
                    item.Bb.Max.x > clip.Min.x;
-    item.Hovered = KitRectHovered(item.Bb);
+    item.Hovered = !window->SkipItems && KitRectHovered(item.Bb);
     KitItemSize(item.Size, -1.0f);
     ImGui::ItemAdd(item.Bb, item.Id);
     return item;

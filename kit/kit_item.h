@@ -13,7 +13,8 @@ struct KitItem {
     ImRect Bb;
     ImVec2 Size;
     bool Visible = false;  // overlaps the window's clip rectangle
-    bool Hovered = false;  // the mouse is in Bb, whatever window it is over
+    bool Hovered = false;  // the mouse is in Bb, whatever window it is over (never
+                           // while the window skips its items)
 };
 
 // Claims an item of `size` at the current window's cursor. The label is a
@@ -25,7 +26,8 @@ KitItem BeginKitItem(std::string_view label, const ImVec2& size);
 bool KitRectHovered(const ImRect& r);
 
 // The click rule: a left click (no repeat) on a hovered rectangle of the
-// current window, counted only while that window is the hovered one.
+// current window, counted only while that window is the hovered one and lays
+// its items out.
 bool KitClicked(bool hovered);
 
 // The end of a label's shown text: its first "##", or its NUL.

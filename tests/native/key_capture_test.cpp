@@ -93,6 +93,19 @@ TEST_F(KeyCaptureTest, WaitingStartsWhenTheButtonIsReleasedOverTheBox)
     EXPECT_FALSE(BoxRecord().Waiting);
 }
 
+// A key set from outside the named range (the registry holds any integer)
+// has no name to show and must not be read past the name table.
+TEST_F(KeyCaptureTest, AKeyOutsideTheNamedRangeShowsAsUnbound)
+{
+    DrawSwitch = false;
+    for (const int key : {-1, ImGuiKey_Tab - 1, static_cast<int>(ImGuiKey_NamedKey_END), 100000}) {
+        Key = key;
+        Frame();
+        EXPECT_EQ(TextGlyphVertices(), 3 * 4) << key;  // "..."
+        EXPECT_EQ(Key, key) << "showing it changes nothing";
+    }
+}
+
 TEST_F(KeyCaptureTest, OneFramesScanKeepsTheHighestCodeUnlessEscapeClearsIt)
 {
     struct Case {

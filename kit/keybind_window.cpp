@@ -1,0 +1,84 @@
+#include "keybind_window.h"
+
+#include <cmath>
+
+#include "animate.h"
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "key_capture.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_metrics.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "kit_window.h"
+
+namespace {
+
+constexpr ImGuiWindowFlags kKeybindWindowFlags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
+    ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_Tooltip |
+    ImGuiWindowFlags_AlwaysUseWindowPadding;
+static_assert(kKeybindWindowFlags == 0x4200117B);
+
+// The window hangs centred under the gear box, its height fitted to the two
+// controls, and slides down from the row's bottom edge as it fades in.
+void DrawKeybindWindow(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_box, KeyBind* bind)
+{
+    const KitColorTable& colors = *gKitColorTable;
+    const float s = gKitState->Scale;
+    KitPushStyleVar(KitStyleVar_Alpha, anim.PopupT);
+    KitPushStyleVar(KitStyleVar_WindowRounding, KitMetric(KitMetric_KeyBoxRounding));
+    KitPushStyleVar(KitStyleVar_PopupBorderSize, std::round(s));
+    KitPushStyleVar(KitStyleVar_WindowPadding,
+                    ImVec2(KitMetric(KitMetric_KeyPopupPaddingX), KitMetric(KitMetric_KeyPopupPaddingY)));
+    KitPushStyleVar(KitStyleVar_ItemSpacing,
+                    ImVec2(KitMetric(KitMetric_KeyPopupSpacingX), KitMetric(KitMetric_KeyPopupSpacingY)));
+    KitPushStyleColor(ImGuiCol_PopupBg, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1));
+    KitPushStyleColor(ImGuiCol_Border, ColorWithGlobalAlpha(colors[KitColor_Border], 1));
+
+    const float half_width = std::round(KitMetricBase(KitMetric_KeyPopupWidth) * 0.5f * s);
+    ImGui::SetNextWindowPos(ImVec2(gear_box.GetCenter().x - half_width, gear_box.Max.y + anim.PopupSlide),
+                            ImGuiCond_Always, ImVec2(0, 0));
+    KitSetNextWindowSize(ImVec2(KitMetric(KitMetric_KeyPopupWidth), 0));
+    char name[32];
+    ImFormatString(name, sizeof(name), "keybind_window%u", row_id);
+    KitBegin(name, nullptr, kKeybindWindowFlags);
+    ImGui::FocusWindow(ImGui::GetCurrentWindow());
+    anim.PopupHovered = ImGui::IsWindowHovered();
+    KeySelectBox("key_select", &bind->Key);
+    KeyModeSwitch("mode_select", &bind->Mode);
+    ImGui::End();
+
+    KitPopStyleColor(2);
+    KitPopStyleVar(5);
+}
+
+}  // namespace
+
+void KeybindControls(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_box, KeyBind* bind)
+{
+    const KitColorTable& colors = *gKitColorTable;
+    const bool over_gear = KitRectHovered(gear_box);
+    AnimateColor(&anim.GearColor, over_gear || anim.PopupT > 0 ? colors[KitColor_Text] : colors[KitColor_TextDim], 16);
+    AnimateFloat(&anim.PopupT, anim.PopupOpen ? 1.0f : 0.0f, 8, AnimateMode_Linear);
+    // The slide is in pixels at any scale.
+    AnimateFloat(&anim.PopupSlide, anim.PopupOpen ? KitMetricBase(KitMetric_KeyPopupSlide) : 0.0f, 16,
+                 AnimateMode_Lerp);
+
+    if (gear_box.GetWidth() > 0)  // a row too narrow for the box leaves it empty
+        DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gIconFontTtf, 12.0f), gear_box.Min,
+                        gear_box.Max, ColorWithGlobalAlpha(anim.GearColor, 1), "N", nullptr, ImVec2(0.5f, 0.5f));
+
+    // The window's hover state is the one it had when last drawn, so a click
+    // on the open window never closes it and any other left click does.
+    if (KitClicked(over_gear))
+        anim.PopupOpen = !anim.PopupOpen;
+    else if (anim.PopupOpen && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false) && !anim.PopupHovered)
+        anim.PopupOpen = false;
+
+    if (anim.PopupT >= 0.01f)
+        DrawKeybindWindow(anim, row_id, gear_box, bind);
+}

@@ -1,0 +1,35 @@
+#include "text_label.h"
+
+#include <cmath>
+
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_colors.h"
+#include "kit_item.h"
+#include "kit_layout.h"
+#include "kit_state.h"
+
+namespace {
+
+constexpr float kTextLabelHeight = 22;  // at scale 1
+
+void DrawLabelRow(std::string_view label, ImU32 color)
+{
+    const float height = std::round(kTextLabelHeight * gKitState->Scale);
+    const KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, height));
+    DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), item.Bb.Min,
+                    item.Bb.Max, color, label.data(), KitLabelEnd(label), ImVec2(0.0f, 0.5f));
+}
+
+}  // namespace
+
+void TextLabel(std::string_view label)
+{
+    DrawLabelRow(label, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1));
+}
+
+void TextLabelColored(std::string_view label, const ImVec4& color)
+{
+    DrawLabelRow(label, ImGui::ColorConvertFloat4ToU32(color));
+}
