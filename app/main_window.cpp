@@ -14,6 +14,7 @@
 #include "kit_style.h"
 #include "kit_window.h"
 #include "notifications.h"
+#include "pages.h"
 #include "settings_catalogue.h"
 #include "sidebar.h"
 #include "ui_state.h"
@@ -174,6 +175,7 @@ void DrawContent(UiState& ui)
     ImGui::SetCursorPos(ImVec2(Px(ui.HeaderHeight + ui.SubColumnWidth), Px(ui.HeaderHeight)));
     BeginKitChild("content", ImVec2(0, 0), MetricPair(KitMetric_ContentPaddingX, KitMetric_ContentPaddingY),
                   MetricPair(KitMetric_ContentSpacingX, KitMetric_ContentSpacingY), 0);
+    RenderPage(ui.DisplayedSection, ui.DisplayedPage[ui.DisplayedSection]);
     EndKitChild();
     KitPopStyleVar(1);
 }

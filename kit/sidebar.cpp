@@ -49,7 +49,8 @@ const ImVec4& Color(int entry)
 }
 
 // While a window skips its items (begun at alpha 0, in the frame a fade
-// reaches 0) every item lands on the same spot: none may take a click then.
+// reaches 0) every item lands on the same spot: a group's header, which asks
+// for no hovered window, must not take a click then either.
 bool SkipsItems()
 {
     return ImGui::GetCurrentWindow()->SkipItems;
@@ -60,7 +61,7 @@ bool SkipsItems()
 bool TakeClick(KitItem& item, int index, int* selected)
 {
     const int before = *selected;
-    item.Clicked = !SkipsItems() && KitClicked(item.Hovered);
+    item.Clicked = KitClicked(item.Hovered);
     if (item.Clicked)
         *selected = index;
     return index == before;

@@ -1,5 +1,6 @@
 // Navigation through the real main window: tabs, the tree, the two fades,
 // per-section page memory, the tab highlight and where a drag moves the window.
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,16 +129,21 @@ TEST(NavigationStart, TheFirstMeasureIsTheSelectedTab)
 }
 
 // A drag moves the window from the logo cell, the breadcrumb strip and the
-// empty content; the tabs column and the tree hold it.
+// empty content; the tabs column, the tree and the cards hold it.
 TEST_F(NavigationTest, OnlyTheLogoCellBreadcrumbAndEmptyContentMoveTheWindow)
 {
     struct Case {
         ImVec2 from;
+        const char* window;  // a part of the hovered window's name
         bool moves;
     };
     const Case cases[] = {
-        {ImVec2(30, 30), true},    {ImVec2(600, 30), true}, {ImVec2(600, 500), true},
-        {ImVec2(30, 400), false},  {ImVec2(160, 400), false},
+        {ImVec2(30, 30), "Corvane Optimizer", true},    // logo cell
+        {ImVec2(600, 30), "Corvane Optimizer", true},   // breadcrumb strip
+        {ImVec2(600, 500), "/content_", true},          // the content below the cards
+        {ImVec2(30, 400), "/sections_", false},
+        {ImVec2(160, 400), "/seb_sections_child_", false},
+        {ImVec2(276, 76), "content_child", false},      // a card's padding, above its first row
     };
     for (const Case& c : cases) {
         const ImGuiWindow* window = ImGui::FindWindowByName("Corvane Optimizer");
@@ -145,6 +151,8 @@ TEST_F(NavigationTest, OnlyTheLogoCellBreadcrumbAndEmptyContentMoveTheWindow)
         Ui.MoveMouse(start + c.from);
         Ui.MouseButton(0, true);
         Frame();
+        ASSERT_NE(GImGui->HoveredWindow, nullptr);
+        EXPECT_NE(std::strstr(GImGui->HoveredWindow->Name, c.window), nullptr) << GImGui->HoveredWindow->Name;
         Ui.MoveMouse(start + c.from + ImVec2(20, 10));
         Frame();
         Frame();
