@@ -10,6 +10,7 @@
 #include "kit_metrics.h"
 #include "kit_style.h"
 #include "notifications.h"
+#include "search_state.h"
 #include "ui_state.h"
 #include "widget_anim_map.h"
 
@@ -26,6 +27,7 @@ static const bool kKitObjectsReady = [] {
     InitFontCache();
     InitElementRegistry();
     InitNotificationManager();
+    InitSearchState();
     return true;
 }();
 

@@ -14,3 +14,4 @@ function(corvane_fuzz_run name)
 endfunction()
 
 corvane_fuzz_run(slider_values)
+corvane_fuzz_run(text_input)

@@ -5,6 +5,7 @@
 #include "kit_style.h"
 #include "main_window.h"
 #include "notifications.h"
+#include "search_state.h"
 #include "settings_catalogue.h"
 #include "ui_state.h"
 #include "widget_anim_map.h"
@@ -19,6 +20,7 @@ void ResetProgramState()
     *gElementRegistry = ElementRegistry();
     gElementsRegistered = false;
     *gNotificationManager = NotificationManager();
+    *gSearchState = SearchState();
     gTabHighlightAnimY = 0;
     gTabHighlightMeasured = false;
 }

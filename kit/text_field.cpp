@@ -1,0 +1,78 @@
+#include "text_field.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "animate.h"
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_metrics.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "search_state.h"
+#include "text_input.h"
+#include "widget_anim_map.h"
+
+FieldAnim& FindFieldAnim(ImGuiID item_id)
+{
+    // Ten digits at most, the suffix and the terminator.
+    char name[20];
+    std::snprintf(name, sizeof name, "%uadj_field", static_cast<unsigned>(item_id));
+    return FindAnimRecord<FieldAnim>(ImGui::GetID(name));
+}
+
+KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
+{
+    const bool search = std::strcmp(label.data(), "Search") == 0;
+    const float s = gKitState->Scale;
+    KitItem item = BeginKitItem(label, ImVec2(width, KitMetric(KitMetric_TextFieldHeight)));
+    FieldAnim& anim = FindFieldAnim(item.Id);
+    const ImRect& bb = item.Bb;
+
+    // The glyph's cell at the right end; the text lives in the rest.
+    ImFont* icon_font = GetCachedFont(*gFontCache, gIconFontTtf, 8.0f);
+    ImFont* text_font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    const float inset = KitMetric(KitMetric_TextFieldInset);
+    const float glyph_width = KitCalcTextSize(icon_font, "J").x;
+    const float glyph_pad = std::round(2 * KitMetricBase(KitMetric_TextFieldInset) * s);
+    const ImRect text_area(bb.Min, ImVec2(bb.Max.x - glyph_width - glyph_pad, bb.Max.y));
+    const ImRect glyph_box(ImVec2(text_area.Max.x, bb.Min.y), bb.Max);
+
+    // Targets from the buffer as it was before this frame's editing.
+    const bool filled = buf[0] != '\0';
+    AnimateFloat(&anim.Fill, filled ? 1.0f : 0.0f, 6, AnimateMode_Linear);
+    AnimateFloat(&anim.Offset, filled ? text_area.GetWidth() * 0.5f : 0.0f, 14, AnimateMode_Lerp);
+
+    // Above the search overlay's dimming while the overlay shows.
+    const bool on_foreground = gSearchState->Alpha > 0.01f;
+    ImDrawList* dl = on_foreground ? ImGui::GetForegroundDrawList() : ImGui::GetWindowDrawList();
+    const KitColorTable& colors = *gKitColorTable;
+    const float rounding = KitMetric(KitMetric_TextFieldRounding);
+    DrawRectFilled(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
+                   ImDrawFlags_RoundCornersAll);
+    DrawRect(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
+             ImDrawFlags_RoundCornersAll, std::round(s));
+    DrawTextClipped(dl, icon_font, glyph_box.Min, glyph_box.Max, ColorWithGlobalAlpha(colors[KitColor_Text], 1), "J",
+                    nullptr, ImVec2(0.5f, 0.5f));
+    DrawTextClipped(dl, text_font, ImVec2(text_area.Min.x + inset + anim.Offset, bb.Min.y),
+                    ImVec2(text_area.Max.x, bb.Max.y), ColorWithGlobalAlpha(colors[KitColor_TextDim], 1 - anim.Fill),
+                    label.data(), nullptr, ImVec2(0.0f, 0.5f));
+
+    ImGui::PushFont(text_font);
+    KitPushStyleVar(KitStyleVar_FrameRounding, KitMetric(KitMetric_TextEditRounding));
+    // Keeps the overlay from closing on a click on the field, whatever its label.
+    if (item.Hovered)
+        gSearchState->PanelHovered = true;
+    if (search && item.Hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false))
+        gSearchState->Open = true;
+    KitInputTextEx(label, {}, buf, buf_size, inset, KitMetric(KitMetric_TextFieldPadding),
+                   ColorWithGlobalAlpha(colors[KitColor_Text], 1), false, &text_area, &anim.Active, 0, nullptr,
+                   nullptr, on_foreground);
+    KitPopStyleVar();
+    ImGui::PopFont();
+    return item;
+}
