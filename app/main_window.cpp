@@ -15,8 +15,11 @@
 #include "kit_window.h"
 #include "notifications.h"
 #include "pages.h"
+#include "search_overlay.h"
+#include "search_state.h"
 #include "settings_catalogue.h"
 #include "sidebar.h"
+#include "text_field.h"
 #include "ui_state.h"
 
 float gTabHighlightAnimY = 0;
@@ -146,6 +149,9 @@ void DrawSubPageColumn(UiState& ui)
     BeginKitChild("sub_sections", ImVec2(Px(ui.SubColumnWidth), 0), ImVec2(0, 0), ImVec2(0, 0), 0);
 
     BeginKitChild("search", ImVec2(0, Px(ui.HeaderHeight)), padding, spacing, kFixedChildFlags);
+    SearchState& search = *gSearchState;
+    TextField("Search", search.Input, sizeof(search.Input), Px(search.BoxWidth));
+    TakeSearchQuery(search);
     EndKitChild();
 
     KitPushStyleVar(KitStyleVar_Alpha, ui.Kit.SectionAlpha);
@@ -180,13 +186,31 @@ void DrawContent(UiState& ui)
     KitPopStyleVar(1);
 }
 
+// Every (font, size) the interface draws with, asked for from the first
+// frame on: the atlas is then built once at start, not again the first time
+// a group's chevron or a dropdown shows (which would also draw that glyph in
+// the default font for a frame). The text font comes first: the first font
+// asked for becomes the library's default font, which draws any text given
+// no font of its own.
+void AskForInterfaceFonts()
+{
+    struct FontUse {
+        const FontBytes* Bytes;
+        float Px;
+    };
+    static const FontUse kUses[] = {
+        {&gTextFontTtf, 14}, {&gIconFontTtf, 5},  {&gIconFontTtf, 6},  {&gIconFontTtf, 8},
+        {&gIconFontTtf, 10}, {&gIconFontTtf, 12}, {&gIconFontTtf, 28},
+    };
+    for (const FontUse& use : kUses)
+        GetCachedFont(*gFontCache, *use.Bytes, use.Px);
+}
+
 }  // namespace
 
 void RenderMainWindow()
 {
-    // The first font asked for becomes the library's default font, which
-    // draws any text given no font of its own: the text font, not an icon font.
-    GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    AskForInterfaceFonts();
     RegisterElements(*gElementRegistry);  // first frame only, before the toast pass
     RenderNotifications();
 
@@ -204,5 +228,6 @@ void RenderMainWindow()
     DrawSubPageColumn(ui);
     RunPageFade(ui);
     DrawContent(ui);
+    RenderSearchOverlay(*gSearchState);
     ImGui::End();
 }

@@ -1,4 +1,6 @@
 #include <cfloat>
+#include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 #include "font_cache.h"
 #include "kit_colors.h"
 #include "main_window.h"
+#include "page_table.h"
+#include "search_state.h"
 #include "settings_catalogue.h"
 #include "support/headless_ui.h"
 #include "support/program_state.h"
@@ -85,6 +89,38 @@ TEST_F(MainWindowTest, SizeAndStyleFollowTheScale)
     EXPECT_EQ(window->Size, ImVec2(1380, 870));
     EXPECT_EQ(gKitState->Style.WindowRounding, 15);  // applied in the frame
     EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);  // the text font at 14 px
+}
+
+}  // namespace
+
+namespace {
+
+// The atlas is rebuilt only when a new (font, size) is asked for: every font
+// the interface uses is asked for in the first frame, so over a run that
+// visits every page and opens the search it is rebuilt at start only.
+TEST_F(MainWindowTest, FontAtlasRebuildsOnlyAtStart)
+{
+    std::vector<int> rebuilds;
+    int frame = 0;
+    auto run = [&](int count) {
+        for (int i = 0; i < count; i++, frame++) {
+            if (gKitState->FontsDirty)
+                rebuilds.push_back(frame);
+            Ui.Frame(RenderMainWindow);
+        }
+    };
+    run(10);
+    UiState& ui = *gUiState;
+    for (const Page& page : PageTable()) {
+        ui.Sections.Selected = page.Section;
+        ui.SelectedPage[page.Section] = page.PageId;
+        run(16);
+    }
+    gSearchState->Open = true;
+    std::strcpy(gSearchState->Input, "e");
+    run(300 - frame);
+    EXPECT_EQ(rebuilds, (std::vector<int>{0, 1}));
+    EXPECT_EQ(frame, 300);
 }
 
 }  // namespace
