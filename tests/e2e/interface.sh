@@ -2,7 +2,7 @@
 # End to end: the whole interface in the real window. The settled picture
 # (kept as interface.png), the section tabs with their highlight, the tree's
 # groups and pages, the breadcrumb, switch rows sharing one value across
-# pages, the window's drag areas.
+# pages, the search overlay, the window's drag areas.
 # Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: interface.sh <corvane.exe> <output-folder>
 set -u
@@ -47,6 +47,10 @@ click_at() {
   xdotool mousemove "$1" "$2" sleep 0.1 click 1 sleep 0.1 mousemove 1200 780
   sleep 1
 }
+
+# The share of pixels brighter than the dimmed text in the area "WxH+X+Y"
+# of screenshot $1: 0 when nothing but background is drawn there.
+bright_share() { convert "$1" -crop "$2" +repage -colorspace gray -threshold 30% -format "%[fx:mean]" info:; }
 
 # The areas the navigation changes: the breadcrumb strip, the tree, the page.
 breadcrumb="660x60+320+60"
@@ -106,6 +110,21 @@ if start_program interface; then
   shot dashboard-again
   area_differs "$out/settled.png" "$out/dashboard-again.png" "$breadcrumb" && fail "Dashboard's breadcrumb changed"
   [ "$(knob "$out/dashboard-again.png" 304)" = "$sticky_after" ] || fail "Sticky Keys did not keep its value"
+
+  # A click on the search field and a typed word dim the window (the logo's
+  # blue darkens) and list the matching settings in the panel below the
+  # field; a click outside the panel closes it.
+  logo_before=$(pixels "$out/dashboard-again.png" 72,80)
+  click_at 200 90
+  xdotool type --delay 50 game
+  sleep 1
+  shot search
+  [ "$(pixels "$out/search.png" 72,80)" != "$logo_before" ] || fail "the search did not dim the window"
+  [ "$(bright_share "$out/search.png" 370x15+150+135)" != "0" ] || fail "the panel shows no first row for \"game\""
+  [ "$(bright_share "$out/search.png" 370x15+150+195)" != "0" ] || fail "the panel shows no third row for \"game\""
+  click_at 800 500
+  shot search-closed
+  [ "$(pixels "$out/search-closed.png" 72,80)" = "$logo_before" ] || fail "a click outside the panel did not close it"
 
   # A drag from the tabs column or from a card (its padding, above its first
   # row) leaves the window; one from the breadcrumb strip moves it.
