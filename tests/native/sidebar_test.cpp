@@ -172,7 +172,8 @@ TEST_F(SidebarTest, AnEmptyGroupsChildStaysOnePixelHigh)
     };
     frame();
     FindAnimRecord<SubSectionAnim>(ImGui::FindWindowByName("tree")->GetID("sub_section_Empty")).Open = true;
-    for (int i = 0; i < 120; i++)
+    // Eased by a fraction each frame, the height reaches exactly 0 after a few hundred.
+    for (int i = 0; i < 400; i++)
         frame();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->Size.y, 1.0f);
