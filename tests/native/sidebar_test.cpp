@@ -48,6 +48,16 @@ protected:
         });
     }
     SubSectionAnim& GroupAnim() { return FindAnimRecord<SubSectionAnim>(Group); }
+    // Vertices of the outline colour right of the section's own connector.
+    int GroupConnectorVertices() const
+    {
+        const ImU32 outline = Packed(TableColor(KitColor_Outline)) & ~IM_COL32_A_MASK;
+        int count = 0;
+        for (const ImDrawVert& v : ImGui::FindWindowByName("tree")->DrawList->VtxBuffer)
+            if ((v.col & ~IM_COL32_A_MASK) == outline && (v.col & IM_COL32_A_MASK) != 0 && v.pos.x > GroupHeader.Min.x)
+                count++;
+        return count;
+    }
     // Press in one frame, release in the next; true when the page outside
     // the group took the press.
     bool Click(ImVec2 at)
@@ -88,8 +98,18 @@ TEST_F(SidebarTest, GroupOpensAndClosesWithEasedHeightsAndATurningChevron)
     Click(ImVec2(40, GroupHeader.Min.y + 1));
     EXPECT_TRUE(GroupAnim().Open);
     Ui.MoveMouse(ImVec2(500, 500));
-    for (int i = 0; i < 120; i++)
+    // While the group's item is too short for its connector (the outline
+    // would run upward) the connector is not drawn, though the group shows.
+    int inverted_frames = 0;
+    for (int i = 0; i < 120; i++) {
+        const float item_height = GroupAnim().ItemHeight;
         TreeFrame();
+        if (item_height < 14 + 7 && GroupAnim().OpenT > 0) {
+            inverted_frames++;
+            EXPECT_EQ(GroupConnectorVertices(), 0) << "frame " << i;
+        }
+    }
+    EXPECT_GT(inverted_frames, 0);
     const SubSectionAnim& open = GroupAnim();
     ASSERT_TRUE(GroupOpened);
     EXPECT_EQ(open.OpenT, 1.0f);
@@ -154,10 +174,12 @@ TEST_F(SidebarTest, NothingTakesAClickWhileTheTreeWindowSkipsItsItems)
     EXPECT_EQ(Selected, 0);
 }
 
-// A group without pages eases its child toward a content of 0; the child
-// stays 1 high instead of filling the column.
+// A group without pages eases its child toward a content of 0; at a low
+// frame rate the ease takes its whole step and the height is exactly 0,
+// which the child code would read as "the rest of the column". It stays 1.
 TEST_F(SidebarTest, AnEmptyGroupsChildStaysOnePixelHigh)
 {
+    Ui.DeltaTime = 0.1f;
     ImGuiWindow* child = nullptr;
     auto frame = [&] {
         Ui.Frame([&] {
@@ -172,8 +194,7 @@ TEST_F(SidebarTest, AnEmptyGroupsChildStaysOnePixelHigh)
     };
     frame();
     FindAnimRecord<SubSectionAnim>(ImGui::FindWindowByName("tree")->GetID("sub_section_Empty")).Open = true;
-    // Eased by a fraction each frame, the height reaches exactly 0 after a few hundred.
-    for (int i = 0; i < 400; i++)
+    for (int i = 0; i < 30; i++)
         frame();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->Size.y, 1.0f);
