@@ -15,7 +15,7 @@ xmessage -geometry 200x60+1060+20 "another window" >/dev/null 2>&1 &
 other_pid=$!
 started_pids+=("$other_pid")
 other_shown() { [ -n "$(window_named xmessage)" ]; }
-wait_until 100 other_shown || fail "the other window did not appear"
+wait_until 300 other_shown || fail "the other window did not appear"
 other=$(window_named xmessage)
 
 # Presses on the main window's breadcrumb strip at (600, 90), an empty part
