@@ -78,7 +78,8 @@ KitItem KitCheckbox(std::string_view label, bool* value, bool keybind_enabled, K
     AnimateFloat(&anim.T, on ? 1.0f : 0.0f, 6, AnimateMode_Linear);
     AnimateFloat(&anim.KnobAlpha, on ? 0.85f : 0.0f, 6, AnimateMode_Linear);
 
-    DrawSwitch(item, rects, anim, label);
+    if (item.Visible)
+        DrawSwitch(item, rects, anim, label);
     if (keybind_enabled)
         KeybindControls(anim, item.Id, rects.GearBox, bind);
     gKitState->ControlSlot = rects.GearBox;

@@ -18,10 +18,11 @@ other_shown() { [ -n "$(window_named xmessage)" ]; }
 wait_until 300 other_shown || fail "the other window did not appear"
 other=$(window_named xmessage)
 
-# Presses on the main window at (500, 300) and drags by (100, 100); true when
-# the screenshot then shows the main window moved to (160, 160).
+# Presses on the main window's breadcrumb strip at (600, 90), an empty part
+# of the window (the page below it holds switches), and drags by (100, 100);
+# true when the screenshot then shows the main window moved to (160, 160).
 drag_main_window() {
-  xdotool mousemove 500 300 sleep 0.1 mousedown 1 mousemove 550 350 mousemove 600 400 sleep 0.1 mouseup 1
+  xdotool mousemove 600 90 sleep 0.1 mousedown 1 mousemove 650 140 mousemove 700 190 sleep 0.1 mouseup 1
   import -window root "$out/after-drag.png" && main_window_at "$out/after-drag.png" 160 160
 }
 

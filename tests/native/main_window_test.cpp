@@ -1,4 +1,6 @@
 #include <cfloat>
+#include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 #include "font_cache.h"
 #include "kit_colors.h"
 #include "main_window.h"
+#include "page_table.h"
+#include "search_state.h"
 #include "settings_catalogue.h"
 #include "support/headless_ui.h"
 #include "support/program_state.h"
@@ -39,7 +43,7 @@ ColourArea AreaOf(const ImGuiWindow* window, int kit_colour)
     return area;
 }
 
-TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceFilledWithTheKitBackground)
+TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceWithItsSurfaceAndTheTextFontFirst)
 {
     Ui.Frames(2, RenderMainWindow);
     const ImGuiWindow* window = ImGui::FindWindowByName("Corvane Optimizer");
@@ -48,20 +52,21 @@ TEST_F(MainWindowTest, BeginsTheNamedWindowAtTheDefaultPlaceFilledWithTheKitBack
     EXPECT_EQ(window->Pos, ImVec2(60, 60));
     EXPECT_EQ(window->Size, ImVec2(920, 580));
 
+    // The page area, below the header and right of both sidebar columns.
     // Anti-aliasing insets a filled shape's opaque vertices by half a pixel.
-    const ImRect background = AreaOf(window, KitColor_WindowBg).Box;
+    const ImRect page_area = AreaOf(window, KitColor_WindowBg).Box;
     const float half_pixel = 0.501f;
-    EXPECT_NEAR(background.Min.x, 60, half_pixel);
-    EXPECT_NEAR(background.Min.y, 60, half_pixel);
-    EXPECT_NEAR(background.Max.x, 980, half_pixel);
-    EXPECT_NEAR(background.Max.y, 640, half_pixel);
-    EXPECT_GT(AreaOf(window, KitColor_Text).Vertices, 0) << "no text was drawn";
+    EXPECT_NEAR(page_area.Min.x, 320, half_pixel);
+    EXPECT_NEAR(page_area.Min.y, 120, half_pixel);
+    EXPECT_NEAR(page_area.Max.x, 980, half_pixel);
+    EXPECT_NEAR(page_area.Max.y, 640, half_pixel);
+    EXPECT_GT(AreaOf(window, KitColor_Text).Vertices, 0) << "no breadcrumb text was drawn";
 
-    // The text font at 14 px is asked for through the cache and built.
-    ASSERT_EQ(gFontCache->Records.size(), 1u);
+    // The first font asked for is the library's default: the text font at 14 px.
+    ASSERT_GE(gFontCache->Records.size(), 2u);
     EXPECT_EQ(gFontCache->Records[0].TtfData, gTextFontTtf);
     EXPECT_EQ(gFontCache->Records[0].SizePx, 14.0f);
-    EXPECT_NE(gFontCache->Records[0].Font, nullptr);
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], gFontCache->Records[0].Font);
 }
 
 TEST_F(MainWindowTest, FirstFrameRegistersTheSettingsCatalogueOnce)
@@ -83,7 +88,39 @@ TEST_F(MainWindowTest, SizeAndStyleFollowTheScale)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Size, ImVec2(1380, 870));
     EXPECT_EQ(gKitState->Style.WindowRounding, 15);  // applied in the frame
-    EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);
+    EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);  // the text font at 14 px
+}
+
+}  // namespace
+
+namespace {
+
+// The atlas is rebuilt only when a new (font, size) is asked for: every font
+// the interface uses is asked for in the first frame, so over a run that
+// visits every page and opens the search it is rebuilt at start only.
+TEST_F(MainWindowTest, FontAtlasRebuildsOnlyAtStart)
+{
+    std::vector<int> rebuilds;
+    int frame = 0;
+    auto run = [&](int count) {
+        for (int i = 0; i < count; i++, frame++) {
+            if (gKitState->FontsDirty)
+                rebuilds.push_back(frame);
+            Ui.Frame(RenderMainWindow);
+        }
+    };
+    run(10);
+    UiState& ui = *gUiState;
+    for (const Page& page : PageTable()) {
+        ui.Sections.Selected = page.Section;
+        ui.SelectedPage[page.Section] = page.PageId;
+        run(16);
+    }
+    gSearchState->Open = true;
+    std::strcpy(gSearchState->Input, "e");
+    run(300 - frame);
+    EXPECT_EQ(rebuilds, (std::vector<int>{0, 1}));
+    EXPECT_EQ(frame, 300);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "element_registry.h"
 #include "font_cache.h"
 #include "kit_style.h"
+#include "main_window.h"
 #include "notifications.h"
 #include "search_state.h"
 #include "settings_catalogue.h"
@@ -20,4 +21,6 @@ void ResetProgramState()
     gElementsRegistered = false;
     *gNotificationManager = NotificationManager();
     *gSearchState = SearchState();
+    gTabHighlightAnimY = 0;
+    gTabHighlightMeasured = false;
 }

@@ -109,8 +109,11 @@ TEST_F(FramePassTest, FirstPassesBuildTheAtlasTwiceAndMakeTheLogo)
     EXPECT_EQ(second.Calls, "Present@1");
     EXPECT_TRUE(second.Drawn);
     EXPECT_FALSE(second.FontsDirtyAfter);
-    ASSERT_EQ(gFontCache->Records.size(), 1u);
-    EXPECT_NE(gFontCache->Records[0].Font, nullptr);
+    // Every font the interface draws with, the text font first and default.
+    ASSERT_EQ(gFontCache->Records.size(), 7u);
+    for (const FontRecord& record : gFontCache->Records)
+        EXPECT_NE(record.Font, nullptr);
+    EXPECT_EQ(gFontCache->Records[0].SizePx, 14.0f);
     EXPECT_EQ(gFontCache->Records[0].Font, ImGui::GetIO().Fonts->Fonts[0]);
     EXPECT_NE(ImGui::GetIO().Fonts->TexID, nullptr);  // the new atlas was uploaded
 

@@ -1,0 +1,200 @@
+#include "header_bar.h"
+
+#include <string_view>
+
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_metrics.h"
+#include "kit_style.h"
+#include "ui_state.h"
+
+namespace {
+
+// The displayed section, or null when the index names none.
+const Section* DisplayedSectionOf(const UiState& ui)
+{
+    const int d = ui.DisplayedSection;
+    if (d < 0 || d >= static_cast<int>(ui.Sections.Items.size()) || d >= static_cast<int>(ui.DisplayedPage.size()))
+        return nullptr;
+    return &ui.Sections.Items[d];
+}
+
+// Views into the navigation model, which never changes while the program
+// runs: the header reads them every frame without copying.
+std::string_view CurrentGroupName(const UiState& ui)
+{
+    const Section* section = DisplayedSectionOf(ui);
+    if (section == nullptr)
+        return {};
+    const int page = ui.DisplayedPage[ui.DisplayedSection];
+    for (const SubSection& row : section->SubSections)
+        if (row.HasChildren)
+            for (const SubSection& child : row.Children)
+                if (child.PageId == page)
+                    return row.Name;
+    return {};
+}
+
+// A group's own page id (its first child's) never counts: only the pages.
+std::string_view CurrentItemName(const UiState& ui)
+{
+    const Section* section = DisplayedSectionOf(ui);
+    if (section == nullptr)
+        return {};
+    const int page = ui.DisplayedPage[ui.DisplayedSection];
+    for (const SubSection& row : section->SubSections)
+        if (row.HasChildren)
+            for (const SubSection& child : row.Children)
+                if (child.PageId == page)
+                    return child.Name;
+    for (const SubSection& row : section->SubSections)
+        if (!row.HasChildren && row.PageId == page)
+            return row.Name;
+    return {};
+}
+
+float Px(float v)
+{
+    return ScaledFloat(v, gUiState->Kit.Scale, true);
+}
+
+float Base(KitMetricId entry)
+{
+    return KitMetricBase(entry);
+}
+
+ImU32 TableColor(int entry, float factor = 1)
+{
+    return ColorWithGlobalAlpha((*gKitColorTable)[entry], factor);
+}
+
+ImFont* IconFont(float px)
+{
+    return GetCachedFont(*gFontCache, gIconFontTtf, px);
+}
+
+ImFont* TextFont()
+{
+    return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+}
+
+void DrawText(ImDrawList* dl, ImFont* font, const ImVec2& from, const ImVec2& to, ImU32 col, std::string_view text,
+              ImVec2 align)
+{
+    DrawTextClipped(dl, font, from, to, col, text.data(), text.data() + text.size(), align);
+}
+
+void DrawBackgrounds(ImDrawList* dl, const ImVec2& p, const ImVec2& size, float h, float c)
+{
+    const float rounding = GetKitStyle().WindowRounding;
+    DrawRectFilled(dl, ImVec2(p.x + c, p.y + h), p + size, TableColor(KitColor_WindowBg), rounding,
+                   ImDrawFlags_RoundCornersBottomRight);
+    DrawRectFilled(dl, p, ImVec2(p.x + c, p.y + size.y), TableColor(KitColor_PopupBg), rounding,
+                   ImDrawFlags_RoundCornersLeft);
+    DrawRectFilled(dl, ImVec2(p.x + c, p.y), ImVec2(p.x + size.x, p.y + h), TableColor(KitColor_PopupBg), rounding,
+                   ImDrawFlags_RoundCornersTopRight);
+}
+
+void DrawLines(ImDrawList* dl, const ImVec2& p, const ImVec2& size, float h, float c)
+{
+    const ImU32 col = TableColor(KitColor_Border);
+    const float thickness = Px(1);
+    DrawLine(dl, ImVec2(p.x + h - 1, p.y), ImVec2(p.x + h - 1, p.y + size.y), col, thickness);
+    DrawLine(dl, ImVec2(p.x + c - 1, p.y), ImVec2(p.x + c - 1, p.y + size.y), col, thickness);
+    DrawLine(dl, ImVec2(p.x, p.y + h - 1), ImVec2(p.x + size.x, p.y + h - 1), col, thickness);
+}
+
+// The logo texture as a rounded square, or the accent "A" while there is none.
+void DrawLogo(ImDrawList* dl, const ImVec2& p, float h)
+{
+    const ImTextureID texture = gUiState->Kit.LogoTexture;
+    if (texture == nullptr) {
+        DrawText(dl, IconFont(28.0f), p, ImVec2(p.x + h, p.y + h), TableColor(KitColor_Accent), "A",
+                 ImVec2(0.5f, 0.5f));
+        return;
+    }
+    const float side = Px(45);
+    const float inset = (h - side) * 0.5f;
+    dl->AddImageRounded(texture, ImVec2(p.x + inset, p.y + inset), ImVec2(p.x + inset + side, p.y + inset + side),
+                        ImVec2(0, 0), ImVec2(1, 1), ColorWithGlobalAlpha(ImVec4(1, 1, 1, 1), 1), Px(6),
+                        ImDrawFlags_RoundCornersAll);
+}
+
+// Section icon and name, an L-shaped connector, and one or two levels below
+// it: the group (when the page lies in one) and the page.
+void DrawBreadcrumb(ImDrawList* dl, const ImRect& r, float w, const Section& section)
+{
+    const UiState& ui = *gUiState;
+    const float inset = Base(KitMetric_HeaderInset);
+    const float level = Base(KitMetric_HeaderLevelOffset);
+    const float gap = Base(KitMetric_HeaderGap);
+    const ImU32 accent = TableColor(KitColor_Accent);
+
+    DrawText(dl, IconFont(10.0f), ImVec2(r.Min.x + Px(inset), r.Min.y + Px(inset)), r.Max, accent, "K", ImVec2(0, 0));
+    DrawText(dl, TextFont(), ImVec2(r.Min.x + w + Px(inset + gap), r.Min.y + Px(inset - 2)), r.Max,
+             TableColor(KitColor_Text), section.Name, ImVec2(0, 0));
+
+    const float stroke_x = r.Min.x + Px(inset) + w / 2;
+    PushDrawListClipRect(dl, ImVec2(stroke_x - 1, r.Min.y + Px(inset + 6) + w),
+                         ImVec2(r.Min.x + Px(inset + 9) + w / 2, r.Max.y - Px(inset) + 1));
+    DrawRect(dl, ImVec2(stroke_x, r.Min.y + Px(inset + 5) + w),
+             ImVec2(r.Min.x + Px(inset + 10) + w / 2, r.Max.y - Px(inset + 5)), TableColor(KitColor_Outline),
+             KitMetric(KitMetric_HeaderConnectorRounding), ImDrawFlags_RoundCornersBottomLeft, Px(1));
+    dl->PopClipRect();
+
+    // Glyphs sit on the connector's level, texts 2 px lower.
+    const ImVec2 glyph_max(r.Max.x, r.Max.y - Px(inset));
+    const ImVec2 text_max(r.Max.x, r.Max.y - Px(inset - 2));
+    const std::string_view group = CurrentGroupName(ui);
+    const std::string_view page = CurrentItemName(ui);
+    const bool grouped = !group.empty();
+    DrawText(dl, IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level), r.Min.y), glyph_max, accent,
+             grouped ? "K" : "L", ImVec2(0, 1));
+    DrawText(dl, TextFont(), ImVec2(r.Min.x + Px(inset + level + gap) + w, r.Min.y), text_max,
+             TableColor(KitColor_Text, grouped ? 1 : ui.Kit.PageAlpha), grouped ? group : page, ImVec2(0, 1));
+    if (!grouped)
+        return;
+    const float gw = KitCalcTextSize(TextFont(), group.data()).x;
+    DrawText(dl, IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level + 2 * gap) + w + gw, r.Min.y), glyph_max, accent,
+             "L", ImVec2(0, 1));
+    DrawText(dl, TextFont(), ImVec2(r.Min.x + Px(inset + level + 3 * gap) + 2 * w + gw, r.Min.y), text_max,
+             TableColor(KitColor_Text, ui.Kit.PageAlpha), page, ImVec2(0, 1));
+}
+
+}  // namespace
+
+std::string GetCurrentGroupName()
+{
+    return std::string(CurrentGroupName(*gUiState));
+}
+
+std::string GetCurrentItemName()
+{
+    return std::string(CurrentItemName(*gUiState));
+}
+
+void HeaderBar()
+{
+    const UiState& ui = *gUiState;
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImDrawList* dl = window->DrawList;
+    const ImVec2 p = window->Pos;
+    const ImVec2 size = window->Size;
+    const float h = Px(ui.HeaderHeight);
+    const float c = Px(ui.HeaderHeight + ui.SubColumnWidth);
+
+    DrawBackgrounds(dl, p, size, h, c);
+    DrawLines(dl, p, size, h, c);
+    DrawLogo(dl, p, h);
+
+    const float w = KitCalcTextSize(IconFont(10.0f), "K").x;
+    const Section* section = DisplayedSectionOf(ui);
+    if (section == nullptr || section->SubSections.empty())
+        return;
+    KitPushStyleVar(KitStyleVar_Alpha, ui.Kit.SectionAlpha);
+    DrawBreadcrumb(dl, ImRect(ImVec2(p.x + c, p.y), ImVec2(p.x + size.x, p.y + h)), w, *section);
+    KitPopStyleVar(1);
+}

@@ -1,0 +1,237 @@
+#include "sidebar.h"
+
+#include <algorithm>
+
+#include "animate.h"
+#include "derived_name.h"
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_metrics.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "widget_anim_map.h"
+
+namespace {
+
+// The tree's child windows: no scrollbar, no wheel scrolling.
+constexpr ImGuiWindowFlags kTreeChildFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+static_assert(kTreeChildFlags == 0x18);
+
+constexpr float kEaseSpeed = 16;
+
+float Px(float v)
+{
+    return ScaledFloat(v, gKitState->Scale, true);
+}
+
+ImFont* IconFont(float px)
+{
+    return GetCachedFont(*gFontCache, gIconFontTtf, px);
+}
+
+ImFont* TextFont()
+{
+    return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+}
+
+// A glyph's width in the icon font at 10 px, in whole pixels.
+float IconWidth(const char* glyph)
+{
+    return KitCalcTextSize(IconFont(10.0f), glyph).x;
+}
+
+const ImVec4& Color(int entry)
+{
+    return (*gKitColorTable)[entry];
+}
+
+// While a window skips its items (begun at alpha 0, in the frame a fade
+// reaches 0) every item lands on the same spot: a group's header, which asks
+// for no hovered window, must not take a click then either.
+bool SkipsItems()
+{
+    return ImGui::GetCurrentWindow()->SkipItems;
+}
+
+// The tabs' and pages' click rule. True when the entry was the selected one
+// before this frame's click.
+bool TakeClick(KitItem& item, int index, int* selected)
+{
+    const int before = *selected;
+    item.Clicked = KitClicked(item.Hovered);
+    if (item.Clicked)
+        *selected = index;
+    return index == before;
+}
+
+void DrawLabel(ImFont* font, const ImVec2& pos, const ImVec2& clip_max, const ImVec4& color, std::string_view label)
+{
+    DrawTextClipped(gKitState->TreeDrawList, font, pos, clip_max, ColorWithGlobalAlpha(color, 1), label.data(),
+                    KitLabelEnd(label), ImVec2(0, 0));
+}
+
+void DrawGlyph(ImDrawList* dl, float px, const ImRect& box, const ImVec4& color, const char* glyph, ImVec2 align)
+{
+    DrawTextClipped(dl, IconFont(px), box.Min, box.Max, ColorWithGlobalAlpha(color, 1), glyph, nullptr, align);
+}
+
+// The L-shaped line under a heading's glyph: a rounded outline whose top and
+// right edges the clip cuts away. An inverted outline (a closed group's
+// item is shorter than the line's start) draws nothing.
+void DrawConnector(const ImRect& bb, float w, float top_gap, float bottom_gap, ImU32 col)
+{
+    ImDrawList* dl = gKitState->TreeDrawList;
+    const float cx = bb.Min.x + w * 0.5f;
+    const ImVec2 from(cx, bb.Min.y + w + Px(top_gap));
+    const ImVec2 to(cx + Px(10), bb.Max.y - Px(bottom_gap));
+    if (to.y < from.y)
+        return;
+    PushDrawListClipRect(dl, ImVec2(cx - 1, bb.Min.y + w + Px(KitMetricBase(KitMetric_SubColumnPaddingY) + 1)),
+                         ImVec2(cx + Px(9), bb.Max.y + 1));
+    DrawRect(dl, from, to, col, KitMetric(KitMetric_TreeConnectorRounding), ImDrawFlags_RoundCornersBottomLeft,
+             Px(1));
+    dl->PopClipRect();
+}
+
+// The text of a heading, right of its glyph and 2 px above the item.
+ImVec2 HeadingTextPos(const ImRect& bb, float w)
+{
+    return ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX), bb.Min.y - Px(2));
+}
+
+// Where a heading's child window starts: under the heading's text.
+void MoveToHeadingContent(const ImRect& bb, float w)
+{
+    KitSetCursorScreenPos(ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX),
+                                 bb.Min.y + KitMetric(KitMetric_SectionHeadingHeight)));
+}
+
+float ContentHeightOfCurrentWindow()
+{
+    return ImGui::GetCurrentWindow()->ContentSize.y;
+}
+
+}  // namespace
+
+KitItem SectionTab(std::string_view label, int index, int* selected)
+{
+    const float w = KitGetContentRegionAvail().x;
+    KitItem item = BeginKitItem(DerivedName("section_", label.data()).c_str(), ImVec2(w, w));
+    SectionTabAnim& anim = FindAnimRecord<SectionTabAnim>(item.Id, {Color(KitColor_TextDim)});
+    const bool chosen = TakeClick(item, index, selected);
+    AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
+    // The whole label: a tab's letter is never cut at "##".
+    DrawGlyph(ImGui::GetWindowDrawList(), 12.0f, item.Bb, anim.Color, label.data(), ImVec2(0.5f, 0.5f));
+    return item;
+}
+
+void BeginSection(std::string_view title)
+{
+    const float s = gKitState->Scale;
+    const DerivedName name("section_", title.data());
+    SectionAnim& anim = FindAnimRecord<SectionAnim>(ImGui::GetCurrentWindow()->GetID(name.c_str()));
+    const float w = IconWidth("K");
+    const float heading = ScaledFloat(
+        KitMetricBase(KitMetric_SectionHeadingHeight) + KitMetricBase(KitMetric_SectionHeadingExtra), s, true);
+    const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, heading + anim.ContentHeight));
+
+    ImDrawList* dl = gKitState->TreeDrawList;
+    DrawGlyph(dl, 10.0f, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
+    DrawLabel(TextFont(), HeadingTextPos(item.Bb, w), item.Bb.Max, Color(KitColor_Text), title);
+    DrawConnector(item.Bb, w, KitMetricBase(KitMetric_SubColumnPaddingY), 5,
+                  ColorWithGlobalAlpha(Color(KitColor_Outline), 1));
+
+    MoveToHeadingContent(item.Bb, w);
+    // A height of 0 would mean "the rest of the column" to the child code.
+    BeginKitChild(DerivedName("section_content_", title.data()).c_str(),
+                  ImVec2(KitGetContentRegionAvail().x, std::max(anim.ContentHeight, 1.0f)), ImVec2(0, 0),
+                  ImVec2(0, 0), kTreeChildFlags);
+    anim.ContentHeight = ContentHeightOfCurrentWindow();
+}
+
+bool BeginSubSection(std::string_view title)
+{
+    const float w = IconWidth("L");
+    const DerivedName name("sub_section_", title.data());
+    SubSectionAnim initial;
+    initial.TitleColor = initial.IconColor = Color(KitColor_TextDim);
+    SubSectionAnim& anim = FindAnimRecord<SubSectionAnim>(ImGui::GetCurrentWindow()->GetID(name.c_str()), initial);
+    const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, w + anim.ItemHeight));
+    const ImRect& bb = item.Bb;
+    const ImRect strip(bb.Min, ImVec2(bb.Max.x, bb.Min.y + w));
+    gKitState->TreeCursor = ImVec2(bb.Min.x, bb.Max.y + KitMetric(KitMetric_TreeButtonStep));
+
+    const bool open = anim.Open;
+    const float gap = KitMetric(KitMetric_SubColumnPaddingY);
+    AnimateFloat(&anim.ChildHeight, open ? anim.ContentHeight : 1.0f, kEaseSpeed, AnimateMode_Lerp);
+    AnimateFloat(&anim.ItemHeight, open ? gap + anim.ContentHeight : 3.0f, kEaseSpeed, AnimateMode_Lerp);
+    AnimateFloat(&anim.OpenT, open ? 1.0f : 0.0f, 8, AnimateMode_Linear);
+    AnimateFloat(&anim.Chevron, open ? 1.0f : 0.0f, kEaseSpeed, AnimateMode_Lerp);
+    AnimateColor(&anim.TitleColor, Color(open ? KitColor_Text : KitColor_TextDim), kEaseSpeed);
+    AnimateColor(&anim.IconColor, Color(open ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
+
+    // Any click on the header strip, whatever window lies over it.
+    if (!SkipsItems() && KitRectHovered(strip) && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false))
+        anim.Open = !anim.Open;
+
+    ImDrawList* dl = gKitState->TreeDrawList;
+    gRotationStartVtx = dl->VtxBuffer.Size;
+    DrawGlyph(dl, 5.0f, strip, anim.TitleColor, "M", ImVec2(1, 0.5f));
+    RotateVertices(dl, anim.Chevron * 180 - 90, ImVec2(0, 0));
+    DrawGlyph(dl, 10.0f, bb, anim.IconColor, "L", ImVec2(0, 0));
+    DrawLabel(TextFont(), HeadingTextPos(bb, w), bb.Max, anim.TitleColor, title);
+    DrawConnector(bb, w, KitMetricBase(KitMetric_SubColumnPaddingY) - 1, 7,
+                  ColorWithGlobalAlpha(Color(KitColor_Outline), anim.OpenT));
+
+    if (anim.OpenT < 0.01f)
+        return false;
+    MoveToHeadingContent(bb, w);
+    KitPushStyleVar(KitStyleVar_Alpha, anim.OpenT * gKitState->SectionAlpha);
+    // A height eased down to 0 would mean "the rest of the column".
+    BeginKitChild(DerivedName("sub_section_content_", title.data()).c_str(),
+                  ImVec2(KitGetContentRegionAvail().x, std::max(anim.ChildHeight, 1.0f)), ImVec2(0, 0),
+                  ImVec2(0, gap), kTreeChildFlags);
+    anim.ContentHeight = ContentHeightOfCurrentWindow();
+    return true;
+}
+
+void EndSubSection()
+{
+    EndKitChild();
+    KitPopStyleVar(1);
+}
+
+KitItem SubSectionItem(std::string_view label, int index, int* selected)
+{
+    KitItem item = BeginKitItem(DerivedName("sub_section_l_", label.data()).c_str(),
+                                ImVec2(KitGetContentRegionAvail().x, Px(12)));
+    SubSectionItemAnim& anim = FindAnimRecord<SubSectionItemAnim>(item.Id, {Color(KitColor_TextDim)});
+    const bool chosen = TakeClick(item, index, selected);
+    AnimateColor(&anim.Color, Color(chosen ? KitColor_Text : KitColor_TextDim), kEaseSpeed);
+    DrawLabel(TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - Px(2)), item.Bb.Max, anim.Color, label);
+    return item;
+}
+
+KitItem SubSectionButton(std::string_view label, int index, int* selected, bool no_icon)
+{
+    KitItem item = BeginKitItem(DerivedName("sub_section_b_", label.data()).c_str(),
+                                ImVec2(KitGetContentRegionAvail().x, Px(12)));
+    const ImVec4& dim = Color(KitColor_TextDim);
+    SubSectionButtonAnim& anim = FindAnimRecord<SubSectionButtonAnim>(item.Id, {dim, dim});
+    const bool chosen = TakeClick(item, index, selected);
+    AnimateColor(&anim.TextColor, chosen ? Color(KitColor_Text) : dim, kEaseSpeed);
+    AnimateColor(&anim.IconColor, chosen ? Color(KitColor_Accent) : dim, kEaseSpeed);
+
+    const float w = IconWidth("L");
+    float indent = 0;
+    if (!no_icon) {
+        DrawGlyph(gKitState->TreeDrawList, 10.0f, item.Bb, anim.IconColor, "L", ImVec2(0, 0));
+        indent = w + KitMetric(KitMetric_SubColumnPaddingX);
+    }
+    DrawLabel(TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - Px(2)), item.Bb.Max, anim.TextColor, label);
+    gKitState->TreeCursor = ImVec2(item.Bb.Min.x, item.Bb.Max.y + KitMetric(KitMetric_TreeButtonStep));
+    return item;
+}
