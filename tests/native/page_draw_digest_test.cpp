@@ -9,11 +9,6 @@
 //   CORVANE_UPDATE_GOLDEN=1 build/native/tests/corvane_tests --gtest_filter='PageDrawDigest.*'
 // then review and commit the new file with the change.
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +23,7 @@
 #include "kit_style.h"
 #include "page_table.h"
 #include "settings_catalogue.h"
+#include "support/draw_digest.h"
 #include "support/headless_ui.h"
 #include "support/page_scene.h"
 #include "support/program_state.h"
@@ -36,62 +32,6 @@
 namespace {
 
 const char* const kGoldenPath = CORVANE_SOURCE_DIR "/tests/golden/page_draw_digests.txt";
-
-// FNV-1a over bytes, 64 bits.
-struct Digest {
-    std::uint64_t Value = 0xcbf29ce484222325ull;
-    void Add(const void* data, size_t size)
-    {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; i++)
-            Value = (Value ^ bytes[i]) * 0x100000001b3ull;
-    }
-    template <class T>
-    void AddValue(const T& value)
-    {
-        Add(&value, sizeof(value));
-    }
-};
-
-static_assert(sizeof(ImDrawVert) == 20, "vertices are hashed as raw bytes: no padding");
-
-// The whole draw data of the last rendered frame as one line: counts and hash.
-std::string DescribeDrawData()
-{
-    const ImDrawData* data = ImGui::GetDrawData();
-    Digest digest;
-    int vertices = 0, indices = 0, commands = 0;
-    std::vector<ImTextureID> textures;  // hashed by order of first use, not by address
-    for (int n = 0; n < data->CmdListsCount; n++) {
-        const ImDrawList* list = data->CmdLists[n];
-        digest.Add(list->_OwnerName, std::strlen(list->_OwnerName) + 1);
-        digest.AddValue(list->VtxBuffer.Size);
-        digest.Add(list->VtxBuffer.Data, list->VtxBuffer.size_in_bytes());
-        digest.AddValue(list->IdxBuffer.Size);
-        digest.Add(list->IdxBuffer.Data, list->IdxBuffer.size_in_bytes());
-        digest.AddValue(list->CmdBuffer.Size);
-        for (const ImDrawCmd& cmd : list->CmdBuffer) {
-            int texture = 0;
-            while (texture < static_cast<int>(textures.size()) && textures[texture] != cmd.TextureId)
-                texture++;
-            if (texture == static_cast<int>(textures.size()))
-                textures.push_back(cmd.TextureId);
-            digest.AddValue(cmd.ClipRect);
-            digest.AddValue(texture);
-            digest.AddValue(cmd.VtxOffset);
-            digest.AddValue(cmd.IdxOffset);
-            digest.AddValue(cmd.ElemCount);
-            digest.AddValue(cmd.UserCallback != nullptr);
-        }
-        vertices += list->VtxBuffer.Size;
-        indices += list->IdxBuffer.Size;
-        commands += list->CmdBuffer.Size;
-    }
-    char line[128];
-    std::snprintf(line, sizeof(line), "%d %d %d %d %016llx", data->CmdListsCount, vertices, indices, commands,
-                  static_cast<unsigned long long>(digest.Value));
-    return line;
-}
 
 // One run of the script over every page, in table order, in one interface.
 class PageScript {
@@ -250,38 +190,11 @@ std::vector<std::string> RecordAllPages()
     return lines;
 }
 
-std::vector<std::string> ReadLines(const char* path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-    return lines;
-}
-
 TEST(PageDrawDigest, EveryPageDrawsExactlyWhatWasRecorded)
 {
-    const std::vector<std::string> lines = RecordAllPages();
-    if (const char* update = std::getenv("CORVANE_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
-        std::ofstream out(kGoldenPath);
-        out << "# run section/page phase lists vertices indices commands fnv1a64"
-               " (tests/native/page_draw_digest_test.cpp)\n";
-        for (const std::string& line : lines)
-            out << line << "\n";
-        ASSERT_TRUE(out.good()) << kGoldenPath;
-        GTEST_SKIP() << "wrote " << lines.size() << " frames to " << kGoldenPath;
-    }
-
-    const std::vector<std::string> golden = ReadLines(kGoldenPath);
-    ASSERT_FALSE(golden.empty()) << "missing " << kGoldenPath;
-    EXPECT_EQ(lines.size(), golden.size());
-    int reported = 0;
-    for (size_t i = 0; i < lines.size() && i < golden.size() && reported < 5; i++)
-        if (lines[i] != golden[i]) {
-            ADD_FAILURE() << "frame " << i << "\n  drawn:    " << lines[i] << "\n  recorded: " << golden[i];
-            reported++;
-        }
+    ExpectGoldenLines(RecordAllPages(), kGoldenPath,
+                      "run section/page phase lists vertices indices commands fnv1a64"
+                      " (tests/native/page_draw_digest_test.cpp)");
 }
 
 }  // namespace
