@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "draw_helpers.h"
+#include "draw_memo.h"
 #include "embedded_fonts.h"
 #include "font_cache.h"
 #include "kit_colors.h"
@@ -10,8 +11,19 @@
 #include "kit_metrics.h"
 #include "kit_style.h"
 #include "ui_state.h"
+#include "widget_anim_map.h"
 
 namespace {
+
+// What the header drew last, for frames that draw it again unchanged.
+struct HeaderBarMemos {
+    DrawMemo Backgrounds[3];
+    DrawMemo Lines[3];
+    DrawMemo Logo;
+    DrawMemo Glyphs[3];  // the breadcrumb's section, level and page glyphs
+    DrawMemo Texts[3];   // its section, group or page, and page texts
+    DrawMemo Connector;
+};
 
 // The displayed section, or null when the index names none.
 const Section* DisplayedSectionOf(const UiState& ui)
@@ -81,38 +93,38 @@ ImFont* TextFont()
     return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
 }
 
-void DrawText(ImDrawList* dl, ImFont* font, const ImVec2& from, const ImVec2& to, ImU32 col, std::string_view text,
-              ImVec2 align)
+void DrawText(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2& from, const ImVec2& to, ImU32 col,
+              std::string_view text, ImVec2 align)
 {
-    DrawTextClipped(dl, font, from, to, col, text.data(), text.data() + text.size(), align);
+    MemoTextClipped(dl, memo, font, from, to, col, text.data(), text.data() + text.size(), align);
 }
 
-void DrawBackgrounds(ImDrawList* dl, const ImVec2& p, const ImVec2& size, float h, float c)
+void DrawBackgrounds(ImDrawList* dl, HeaderBarMemos& memos, const ImVec2& p, const ImVec2& size, float h, float c)
 {
     const float rounding = GetKitStyle().WindowRounding;
-    DrawRectFilled(dl, ImVec2(p.x + c, p.y + h), p + size, TableColor(KitColor_WindowBg), rounding,
-                   ImDrawFlags_RoundCornersBottomRight);
-    DrawRectFilled(dl, p, ImVec2(p.x + c, p.y + size.y), TableColor(KitColor_PopupBg), rounding,
+    MemoRectFilled(dl, memos.Backgrounds[0], ImVec2(p.x + c, p.y + h), p + size, TableColor(KitColor_WindowBg),
+                   rounding, ImDrawFlags_RoundCornersBottomRight);
+    MemoRectFilled(dl, memos.Backgrounds[1], p, ImVec2(p.x + c, p.y + size.y), TableColor(KitColor_PopupBg), rounding,
                    ImDrawFlags_RoundCornersLeft);
-    DrawRectFilled(dl, ImVec2(p.x + c, p.y), ImVec2(p.x + size.x, p.y + h), TableColor(KitColor_PopupBg), rounding,
-                   ImDrawFlags_RoundCornersTopRight);
+    MemoRectFilled(dl, memos.Backgrounds[2], ImVec2(p.x + c, p.y), ImVec2(p.x + size.x, p.y + h),
+                   TableColor(KitColor_PopupBg), rounding, ImDrawFlags_RoundCornersTopRight);
 }
 
-void DrawLines(ImDrawList* dl, const ImVec2& p, const ImVec2& size, float h, float c)
+void DrawLines(ImDrawList* dl, HeaderBarMemos& memos, const ImVec2& p, const ImVec2& size, float h, float c)
 {
     const ImU32 col = TableColor(KitColor_Border);
     const float thickness = Px(1);
-    DrawLine(dl, ImVec2(p.x + h - 1, p.y), ImVec2(p.x + h - 1, p.y + size.y), col, thickness);
-    DrawLine(dl, ImVec2(p.x + c - 1, p.y), ImVec2(p.x + c - 1, p.y + size.y), col, thickness);
-    DrawLine(dl, ImVec2(p.x, p.y + h - 1), ImVec2(p.x + size.x, p.y + h - 1), col, thickness);
+    MemoLine(dl, memos.Lines[0], ImVec2(p.x + h - 1, p.y), ImVec2(p.x + h - 1, p.y + size.y), col, thickness);
+    MemoLine(dl, memos.Lines[1], ImVec2(p.x + c - 1, p.y), ImVec2(p.x + c - 1, p.y + size.y), col, thickness);
+    MemoLine(dl, memos.Lines[2], ImVec2(p.x, p.y + h - 1), ImVec2(p.x + size.x, p.y + h - 1), col, thickness);
 }
 
 // The logo texture as a rounded square, or the accent "A" while there is none.
-void DrawLogo(ImDrawList* dl, const ImVec2& p, float h)
+void DrawLogo(ImDrawList* dl, DrawMemo& memo, const ImVec2& p, float h)
 {
     const ImTextureID texture = gUiState->Kit.LogoTexture;
     if (texture == nullptr) {
-        DrawText(dl, IconFont(28.0f), p, ImVec2(p.x + h, p.y + h), TableColor(KitColor_Accent), "A",
+        DrawText(dl, memo, IconFont(28.0f), p, ImVec2(p.x + h, p.y + h), TableColor(KitColor_Accent), "A",
                  ImVec2(0.5f, 0.5f));
         return;
     }
@@ -125,7 +137,7 @@ void DrawLogo(ImDrawList* dl, const ImVec2& p, float h)
 
 // Section icon and name, an L-shaped connector, and one or two levels below
 // it: the group (when the page lies in one) and the page.
-void DrawBreadcrumb(ImDrawList* dl, const ImRect& r, float w, const Section& section)
+void DrawBreadcrumb(ImDrawList* dl, HeaderBarMemos& memos, const ImRect& r, float w, const Section& section)
 {
     const UiState& ui = *gUiState;
     const float inset = Base(KitMetric_HeaderInset);
@@ -133,14 +145,15 @@ void DrawBreadcrumb(ImDrawList* dl, const ImRect& r, float w, const Section& sec
     const float gap = Base(KitMetric_HeaderGap);
     const ImU32 accent = TableColor(KitColor_Accent);
 
-    DrawText(dl, IconFont(10.0f), ImVec2(r.Min.x + Px(inset), r.Min.y + Px(inset)), r.Max, accent, "K", ImVec2(0, 0));
-    DrawText(dl, TextFont(), ImVec2(r.Min.x + w + Px(inset + gap), r.Min.y + Px(inset - 2)), r.Max,
+    DrawText(dl, memos.Glyphs[0], IconFont(10.0f), ImVec2(r.Min.x + Px(inset), r.Min.y + Px(inset)), r.Max, accent,
+             "K", ImVec2(0, 0));
+    DrawText(dl, memos.Texts[0], TextFont(), ImVec2(r.Min.x + w + Px(inset + gap), r.Min.y + Px(inset - 2)), r.Max,
              TableColor(KitColor_Text), section.Name, ImVec2(0, 0));
 
     const float stroke_x = r.Min.x + Px(inset) + w / 2;
     PushDrawListClipRect(dl, ImVec2(stroke_x - 1, r.Min.y + Px(inset + 6) + w),
                          ImVec2(r.Min.x + Px(inset + 9) + w / 2, r.Max.y - Px(inset) + 1));
-    DrawRect(dl, ImVec2(stroke_x, r.Min.y + Px(inset + 5) + w),
+    MemoRect(dl, memos.Connector, ImVec2(stroke_x, r.Min.y + Px(inset + 5) + w),
              ImVec2(r.Min.x + Px(inset + 10) + w / 2, r.Max.y - Px(inset + 5)), TableColor(KitColor_Outline),
              KitMetric(KitMetric_HeaderConnectorRounding), ImDrawFlags_RoundCornersBottomLeft, Px(1));
     dl->PopClipRect();
@@ -151,17 +164,17 @@ void DrawBreadcrumb(ImDrawList* dl, const ImRect& r, float w, const Section& sec
     const std::string_view group = CurrentGroupName(ui);
     const std::string_view page = CurrentItemName(ui);
     const bool grouped = !group.empty();
-    DrawText(dl, IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level), r.Min.y), glyph_max, accent,
+    DrawText(dl, memos.Glyphs[1], IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level), r.Min.y), glyph_max, accent,
              grouped ? "K" : "L", ImVec2(0, 1));
-    DrawText(dl, TextFont(), ImVec2(r.Min.x + Px(inset + level + gap) + w, r.Min.y), text_max,
+    DrawText(dl, memos.Texts[1], TextFont(), ImVec2(r.Min.x + Px(inset + level + gap) + w, r.Min.y), text_max,
              TableColor(KitColor_Text, grouped ? 1 : ui.Kit.PageAlpha), grouped ? group : page, ImVec2(0, 1));
     if (!grouped)
         return;
     const float gw = KitCalcTextSize(TextFont(), group.data()).x;
-    DrawText(dl, IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level + 2 * gap) + w + gw, r.Min.y), glyph_max, accent,
-             "L", ImVec2(0, 1));
-    DrawText(dl, TextFont(), ImVec2(r.Min.x + Px(inset + level + 3 * gap) + 2 * w + gw, r.Min.y), text_max,
-             TableColor(KitColor_Text, ui.Kit.PageAlpha), page, ImVec2(0, 1));
+    DrawText(dl, memos.Glyphs[2], IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level + 2 * gap) + w + gw, r.Min.y),
+             glyph_max, accent, "L", ImVec2(0, 1));
+    DrawText(dl, memos.Texts[2], TextFont(), ImVec2(r.Min.x + Px(inset + level + 3 * gap) + 2 * w + gw, r.Min.y),
+             text_max, TableColor(KitColor_Text, ui.Kit.PageAlpha), page, ImVec2(0, 1));
 }
 
 }  // namespace
@@ -185,16 +198,17 @@ void HeaderBar()
     const ImVec2 size = window->Size;
     const float h = Px(ui.HeaderHeight);
     const float c = Px(ui.HeaderHeight + ui.SubColumnWidth);
+    HeaderBarMemos& memos = FindAnimRecord<HeaderBarMemos>(window->GetID("##header_bar"));
 
-    DrawBackgrounds(dl, p, size, h, c);
-    DrawLines(dl, p, size, h, c);
-    DrawLogo(dl, p, h);
+    DrawBackgrounds(dl, memos, p, size, h, c);
+    DrawLines(dl, memos, p, size, h, c);
+    DrawLogo(dl, memos.Logo, p, h);
 
     const float w = KitCalcTextSize(IconFont(10.0f), "K").x;
     const Section* section = DisplayedSectionOf(ui);
     if (section == nullptr || section->SubSections.empty())
         return;
     KitPushStyleVar(KitStyleVar_Alpha, ui.Kit.SectionAlpha);
-    DrawBreadcrumb(dl, ImRect(ImVec2(p.x + c, p.y), ImVec2(p.x + size.x, p.y + h)), w, *section);
+    DrawBreadcrumb(dl, memos, ImRect(ImVec2(p.x + c, p.y), ImVec2(p.x + size.x, p.y + h)), w, *section);
     KitPopStyleVar(1);
 }

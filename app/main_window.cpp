@@ -2,6 +2,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
+#include "draw_memo.h"
 #include "element_registry.h"
 #include "embedded_fonts.h"
 #include "font_cache.h"
@@ -21,6 +22,7 @@
 #include "sidebar.h"
 #include "text_field.h"
 #include "ui_state.h"
+#include "widget_anim_map.h"
 
 float gTabHighlightAnimY = 0;
 bool gTabHighlightMeasured = false;
@@ -73,7 +75,8 @@ void DrawSectionTabs(UiState& ui)
     AnimateFloat(&gTabHighlightAnimY, ui.TabHighlightY, kHighlightSpeed, AnimateMode_Lerp);
     const float pad = KitMetric(KitMetric_TabsPaddingX);
     const float side = KitGetContentRegionAvail().x;
-    DrawRectFilled(column->DrawList, column->Pos + ImVec2(pad, gTabHighlightAnimY),
+    MemoRectFilled(column->DrawList, FindAnimRecord<DrawMemo>(column->GetID("##tab_highlight")),
+                   column->Pos + ImVec2(pad, gTabHighlightAnimY),
                    column->Pos + ImVec2(column->Size.x - pad, gTabHighlightAnimY + side),
                    TableColor(KitColor_TabHighlight), KitMetric(KitMetric_TabHighlightRounding),
                    ImDrawFlags_RoundCornersAll);

@@ -8,6 +8,7 @@
 #include "color_edit.h"
 #include "dropdown.h"
 #include "draw_helpers.h"
+#include "draw_memo.h"
 #include "element_registry.h"
 #include "kit_checkbox.h"
 #include "kit_colors.h"
@@ -17,8 +18,15 @@
 #include "search_match.h"
 #include "sliders.h"
 #include "ui_state.h"
+#include "widget_anim_map.h"
 
 namespace {
+
+// What the overlay drew last, for frames that draw it again unchanged.
+struct OverlayMemos {
+    DrawMemo Dimming;
+    DrawMemo PanelBorder;
+};
 
 constexpr float kClosedBoxWidth = 170;
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoMove;
@@ -115,7 +123,7 @@ void DrawResult(const ElementRef& entry)
 }
 
 // The panel below the header band, aligned with the search field.
-void DrawPanel(SearchState& state, const ImGuiWindow* dimming)
+void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& memos)
 {
     const UiState& ui = *gUiState;
     const KitColorTable& colors = *gKitColorTable;
@@ -130,8 +138,8 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming)
                   ImVec2(KitMetric(KitMetric_CardSpacingX), KitMetric(KitMetric_CardSpacingY)), kPanelFlags);
     ImGuiWindow* panel = ImGui::GetCurrentWindow();
     const ImRect box = panel->Rect();
-    DrawRect(panel->DrawList, box.Min, box.Max, ColorWithGlobalAlpha(colors[KitColor_Border], 1), rounding,
-             ImDrawFlags_RoundCornersAll, Px(1));
+    MemoRect(panel->DrawList, memos.PanelBorder, box.Min, box.Max, ColorWithGlobalAlpha(colors[KitColor_Border], 1),
+             rounding, ImDrawFlags_RoundCornersAll, Px(1));
     state.PanelHovered = KitRectHovered(box) || OverKitPopup();
 
     ForEachSearchMatch(*gElementRegistry, state.Query, DrawResult);
@@ -166,10 +174,11 @@ void RenderSearchOverlay(SearchState& state)
     // the click on the field that opens the overlay does not close it.
     if (!state.PanelHovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false))
         state.Open = false;
-    DrawRectFilled(dimming->DrawList, dimming->Pos, dimming->Pos + dimming->Size,
+    OverlayMemos& memos = FindAnimRecord<OverlayMemos>(dimming->GetID("##overlay"));
+    MemoRectFilled(dimming->DrawList, memos.Dimming, dimming->Pos, dimming->Pos + dimming->Size,
                    ColorWithGlobalAlpha((*gKitColorTable)[KitColor_WindowBg], 0.8f), GetKitStyle().WindowRounding,
                    ImDrawFlags_RoundCornersAll);
-    DrawPanel(state, dimming);
+    DrawPanel(state, dimming, memos);
     EndKitChild();
     KitPopStyleVar(1);
 }

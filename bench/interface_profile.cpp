@@ -6,7 +6,8 @@
 // callgrind counts the instructions of 100 frames of the search overlay over
 // page 0 (an index of the page table). Scenes: shell, page, search, editor
 // (the search overlay with the colour editor open), sliders (the sliders and
-// dropdowns bench's rows; no page index).
+// dropdowns bench's rows; no page index). Prints the last frame's draw data
+// size: the kit's shapes are finer than the library's, so it hands over more.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,13 +18,20 @@
 
 namespace {
 
-constexpr int kWarmUpFrames = 30;
+constexpr int kWarmUpFrames = 300;  // eased layouts (scrollbar room, knobs) settle to the bit
 
+// The frames, then how much they hand to the renderer (the last one's).
 template <class Draw>
 [[gnu::noinline]] void ProfiledFrames(HeadlessUi& ui, Draw& draw, int count)
 {
     for (int i = 0; i < count; i++)
         ui.Frame(draw);
+}
+
+void ReportDrawData()
+{
+    const ImDrawData* data = ImGui::GetDrawData();
+    std::printf("lists %d vertices %d indices %d\n", data->CmdListsCount, data->TotalVtxCount, data->TotalIdxCount);
 }
 
 template <class Draw>
@@ -65,7 +73,9 @@ int main(int argc, char** argv)
                 rows.DrawStock();
         };
         slider_rows::OpenFirstDropdown(ui, [&] { ui.Frame(draw); });
+        Warm(ui, draw);
         ProfiledFrames(ui, draw, count);
+        ReportDrawData();
         return 0;
     }
 
@@ -90,5 +100,6 @@ int main(int argc, char** argv)
     }
     Warm(ui, draw);
     ProfiledFrames(ui, draw, count);
+    ReportDrawData();
     return 0;
 }

@@ -18,30 +18,31 @@ static KitItem BeginColorButton(std::string_view label)
 }
 
 // Frame, outline, and the accent over them by `lit`.
-static void DrawColorButtonFrame(const ImRect& bb, float lit)
+static void DrawColorButtonFrame(ColorButtonMemos& memos, const ImRect& bb, float lit)
 {
     const KitColorTable& colors = *gKitColorTable;
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float rounding = KitMetric(KitMetric_SmallFrameRounding);
-    DrawRectFilled(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
-    DrawRect(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0,
+    MemoRectFilled(dl, memos.Fill, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
+    MemoRect(dl, memos.Outline, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0,
              std::round(gKitState->Scale));
-    DrawRectFilled(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], lit), rounding, 0);
+    MemoRectFilled(dl, memos.Lit, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], lit), rounding, 0);
 }
 
 KitItem IconToggleButton(std::string_view label, bool selected)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginColorButton(label);
-    IconToggleAnim& anim = FindAnimRecord<IconToggleAnim>(item.Id, IconToggleAnim{0, colors[KitColor_TextDim]});
+    IconToggleAnim& anim = FindAnimRecord<IconToggleAnim>(item.Id, IconToggleAnim{0, colors[KitColor_TextDim], {}});
     item.Clicked = KitClicked(item.Hovered);
 
     AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, 8, AnimateMode_Linear);
     AnimateColor(&anim.IconColor, selected ? colors[KitColor_FrameBg] : colors[KitColor_Text], 16);
 
-    DrawColorButtonFrame(item.Bb, anim.T);
-    DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gIconFontTtf, 10.0f), item.Bb.Min,
-                    item.Bb.Max, ColorWithGlobalAlpha(anim.IconColor, 1), "O", nullptr, ImVec2(0.5f, 0.5f));
+    DrawColorButtonFrame(anim.Memos, item.Bb, anim.T);
+    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Label, GetCachedFont(*gFontCache, gIconFontTtf, 10.0f),
+                    item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(anim.IconColor, 1), "O", nullptr,
+                    ImVec2(0.5f, 0.5f));
     return item;
 }
 
@@ -49,7 +50,7 @@ KitItem TextButton(std::string_view label)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginColorButton(label);
-    TextButtonAnim& anim = FindAnimRecord<TextButtonAnim>(item.Id, TextButtonAnim{0, 0, colors[KitColor_TextDim]});
+    TextButtonAnim& anim = FindAnimRecord<TextButtonAnim>(item.Id, TextButtonAnim{0, 0, colors[KitColor_TextDim], {}});
 
     // A click lights the button; holding it down keeps it lit.
     item.Clicked = KitClicked(item.Hovered);
@@ -61,8 +62,9 @@ KitItem TextButton(std::string_view label)
     if (anim.T >= 0.99f)
         anim.Pulse = 0;
 
-    DrawColorButtonFrame(item.Bb, anim.T);
-    DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), item.Bb.Min,
-                    item.Bb.Max, ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), nullptr, ImVec2(0.5f, 0.5f));
+    DrawColorButtonFrame(anim.Memos, item.Bb, anim.T);
+    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Label, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f),
+                    item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), nullptr,
+                    ImVec2(0.5f, 0.5f));
     return item;
 }

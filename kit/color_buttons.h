@@ -5,18 +5,29 @@
 
 #include <string_view>
 
+#include "draw_memo.h"
 #include "imgui.h"
 #include "kit_item.h"
+
+// What a button drew last, for frames that draw it again unchanged.
+struct ColorButtonMemos {
+    DrawMemo Fill;
+    DrawMemo Outline;
+    DrawMemo Lit;
+    DrawMemo Label;
+};
 
 struct IconToggleAnim {
     float T = 0;  // selected amount
     ImVec4 IconColor;
+    ColorButtonMemos Memos;
 };
 
 struct TextButtonAnim {
     float Pulse = 0;  // 1 while a click or press is being shown
     float T = 0;      // highlight amount
     ImVec4 TextColor;
+    ColorButtonMemos Memos;
 };
 
 // Clicked reports a click this frame; the fill follows `selected`.

@@ -74,7 +74,7 @@ ImRect LastItemRect()
     return ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
 }
 
-void DrawHeader(ImGuiWindow* popup, std::string_view label)
+void DrawHeader(ColorEditMemos& memos, ImGuiWindow* popup, std::string_view label)
 {
     const KitColorTable& colors = *gKitColorTable;
     const float s = gKitState->Scale;
@@ -85,11 +85,12 @@ void DrawHeader(ImGuiWindow* popup, std::string_view label)
     const ImVec2 pos = popup->Pos;
     const float strip = KitMetric(KitMetric_ColorPopupHeaderHeight);
     const float right = pos.x + popup->Size.x;
-    DrawRectFilled(dl, pos, ImVec2(right, pos.y + strip), ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
-                   KitMetric(KitMetric_ColorPopupRounding), ImDrawFlags_RoundCornersTop);
-    DrawLine(dl, ImVec2(pos.x, pos.y + Scaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) - 1)),
+    MemoRectFilled(dl, memos.HeaderFill, pos, ImVec2(right, pos.y + strip),
+                   ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), KitMetric(KitMetric_ColorPopupRounding),
+                   ImDrawFlags_RoundCornersTop);
+    MemoLine(dl, memos.HeaderLine, ImVec2(pos.x, pos.y + Scaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) - 1)),
              ImVec2(right, pos.y + strip - 1), ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), std::round(s));
-    DrawTextClipped(dl, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f),
+    MemoTextClipped(dl, memos.HeaderText, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f),
                     ImVec2(pos.x + KitMetric(KitMetric_ColorPopupPaddingX), pos.y), ImVec2(right, pos.y + strip),
                     ColorWithGlobalAlpha(colors[KitColor_Text], 1), label.data(), KitLabelEnd(label),
                     ImVec2(0, 0.5f));
@@ -119,25 +120,28 @@ void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImU32 white = Opaque(ImVec4(1, 1, 1, 1)), pure = Opaque(hue);
     const ImU32 clear = ColorWithGlobalAlpha(ImVec4(0, 0, 0, 0), 1), black = Opaque(ImVec4(0, 0, 0, 1));
-    DrawRectFilledMultiColorRounded(dl, r.Min, r.Max, white, pure, pure, white,
+    ColorEditMemos& memos = anim.Memos;
+    MemoRectFilledMultiColorRounded(dl, memos.Square[0], r.Min, r.Max, white, pure, pure, white,
                                     KitMetric(KitMetric_SmallFrameRounding), 0);
-    DrawRectFilledMultiColorRounded(dl, r.Min, r.Max, clear, clear, black, black,
+    MemoRectFilledMultiColorRounded(dl, memos.Square[1], r.Min, r.Max, clear, clear, black, black,
                                     Scaled(KitMetricBase(KitMetric_SmallFrameRounding) - 1), 0);
 
     // A soft dark band round the marker, its inside clear, then the ring.
     const ImVec2 c(r.Min.x + anim.SvX, r.Min.y + anim.SvY);
     const float q = Scaled(KitMetricBase(KitMetric_ColorMarkerSize) * 0.5f);
     KitPathArcToFast(dl, c, q, 0, 11);
-    DrawConvexPolyShadow(dl, dl->_Path.Data, dl->_Path.Size, black, Scaled(kMarkerShadow), ImVec2(0, 0));
+    MemoConvexPolyShadow(dl, memos.MarkerShadow, dl->_Path.Data, dl->_Path.Size, black, Scaled(kMarkerShadow),
+                         ImVec2(0, 0));
     dl->PathClear();
-    dl->AddCircle(c, q, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), 30, std::round(s));
+    MemoCircle(dl, memos.MarkerRing, c, q, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), 30,
+               std::round(s));
 }
 
 // A bar's handle at `x` from its left end.
-void DrawBarHandle(ImDrawList* dl, const ImRect& bar, float x)
+void DrawBarHandle(ImDrawList* dl, DrawMemo& memo, const ImRect& bar, float x)
 {
     const float half = Scaled(KitMetricBase(KitMetric_ColorBarHandleWidth) * 0.5f);
-    DrawRectFilled(dl, ImVec2(bar.Min.x + x - half, bar.Min.y), ImVec2(bar.Min.x + x + half, bar.Max.y),
+    MemoRectFilled(dl, memo, ImVec2(bar.Min.x + x - half, bar.Min.y), ImVec2(bar.Min.x + x + half, bar.Max.y),
                    ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), half, ImDrawFlags_RoundCornersAll);
 }
 
@@ -168,12 +172,12 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
     for (int i = 0; i < 6; i++) {
         const ImDrawFlags corners = i == 0 ? kLeftCorners : i == 5 ? kRightCorners : ImDrawFlags_RoundCornersNone;
         const ImU32 left = Opaque(kHueStops[i]), right = Opaque(kHueStops[i + 1]);
-        DrawRectFilledMultiColorRounded(
-            dl, ImVec2(hue_bar.Min.x + std::round(sixth * static_cast<float>(i)), hue_bar.Min.y + inset),
+        MemoRectFilledMultiColorRounded(
+            dl, anim.Memos.Hue[i], ImVec2(hue_bar.Min.x + std::round(sixth * static_cast<float>(i)), hue_bar.Min.y + inset),
             ImVec2(hue_bar.Min.x + std::round(sixth * static_cast<float>(i + 1)), hue_bar.Max.y - inset), left, right,
             right, left, rounding, corners);
     }
-    DrawBarHandle(dl, hue_bar, anim.HueX);
+    DrawBarHandle(dl, anim.Memos.HueHandle, hue_bar, anim.HueX);
     KitSetCursorScreenPos(ImVec2(0, hue_bar.Max.y + Scaled(kBarsGapBelow)), 2);
 
     if (has_alpha) {
@@ -183,9 +187,10 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
             DragFraction(mouse_x, bar.Min.x + h * 0.5f, bar.GetWidth() - h, &rgba->w);
         AnimateFloat(&anim.AlphaX, (bar.GetWidth() - h) * rgba->w + h * 0.5f, 20, AnimateMode_Lerp);
         const ImU32 black = Opaque(ImVec4(0, 0, 0, 1)), pure = Opaque(hue);
-        DrawRectFilledMultiColorRounded(dl, ImVec2(bar.Min.x, bar.Min.y + inset), ImVec2(bar.Max.x, bar.Max.y - inset),
-                                        black, pure, pure, black, KitMetric(KitMetric_ColorPopupRounding), 0);
-        DrawBarHandle(dl, bar, anim.AlphaX);
+        MemoRectFilledMultiColorRounded(dl, anim.Memos.Alpha, ImVec2(bar.Min.x, bar.Min.y + inset),
+                                        ImVec2(bar.Max.x, bar.Max.y - inset), black, pure, pure, black,
+                                        KitMetric(KitMetric_ColorPopupRounding), 0);
+        DrawBarHandle(dl, anim.Memos.AlphaHandle, bar, anim.AlphaX);
     }
     KitEndGroup();
 }
@@ -231,8 +236,10 @@ void Fields(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha)
     const ImVec2 row = ImGui::GetCursorScreenPos();
     const ImVec2 row_end = row + ImVec2(row_width, KitMetric(KitMetric_ColorButtonHeight));
     const float rounding = KitMetric(KitMetric_SmallFrameRounding);
-    DrawRectFilled(dl, row, row_end, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
-    DrawRect(dl, row, row_end, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0, gap);
+    MemoRectFilled(dl, anim.Memos.FieldsFill, row, row_end, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
+                   0);
+    MemoRect(dl, anim.Memos.FieldsOutline, row, row_end, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1),
+             rounding, 0, gap);
 
     if (!rgb) {
         HexColorField(rgba, has_alpha, Scaled(kHexWidth));
@@ -284,7 +291,7 @@ void DrawWindow(ColorEditAnim& anim, std::string_view label, ImVec4* rgba, bool 
     ImGui::FocusWindow(popup);
     anim.PopupHovered = ImGui::IsWindowHovered();
 
-    DrawHeader(popup, label);
+    DrawHeader(anim.Memos, popup, label);
     // The pure hue as it was before this frame's drags.
     ImVec4 hue(0, 0, 0, 1);
     ImGui::ColorConvertHSVtoRGB(anim.H, 1, 1, hue.x, hue.y, hue.z);
@@ -322,8 +329,9 @@ void ColorEditPopup(std::string_view label, ImVec4* rgba, bool has_alpha, const 
     // The slide is in pixels at any scale.
     AnimateFloat(&anim.Slide, anim.Open ? KitMetricBase(KitMetric_ColorPopupSlide) : 0.0f, 16, AnimateMode_Lerp);
 
-    DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gIconFontTtf, 12.0f), swatch_rect.Min,
-                    swatch_rect.Max, ColorWithGlobalAlpha(*rgba, 1), "P", nullptr, ImVec2(0.5f, 0.5f));
+    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Swatch, GetCachedFont(*gFontCache, gIconFontTtf, 12.0f),
+                    swatch_rect.Min, swatch_rect.Max, ColorWithGlobalAlpha(*rgba, 1), "P", nullptr,
+                    ImVec2(0.5f, 0.5f));
 
     ImGui::ColorConvertRGBtoHSV(rgba->x, rgba->y, rgba->z, anim.H, anim.S, anim.V);
     if (anim.OpenT >= 0.01f)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "draw_memo.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 
@@ -17,6 +18,23 @@ struct ColorBoxAnim {
 enum ColorEditMode : int32_t {
     ColorEditMode_Rgb = 0,
     ColorEditMode_Hex = 1,
+};
+
+// What the editor drew last, for frames that draw it again unchanged.
+struct ColorEditMemos {
+    DrawMemo Swatch;
+    DrawMemo HeaderFill;
+    DrawMemo HeaderLine;
+    DrawMemo HeaderText;
+    DrawMemo Square[2];
+    DrawMemo MarkerShadow;
+    DrawMemo MarkerRing;
+    DrawMemo Hue[6];
+    DrawMemo HueHandle;
+    DrawMemo Alpha;
+    DrawMemo AlphaHandle;
+    DrawMemo FieldsFill;
+    DrawMemo FieldsOutline;
 };
 
 struct ColorEditAnim {
@@ -34,6 +52,7 @@ struct ColorEditAnim {
     bool Eyedropper = false;  // armed: the next click outside the window picks
     ImVec2 FieldsMax{0, 0};   // the last channel field's bottom-right corner
     int32_t Mode = ColorEditMode_Rgb;
+    ColorEditMemos Memos;
 };
 
 // Binds the editor to the registry's colour under label: the swatch goes into

@@ -25,10 +25,10 @@ static KitItem ColorTextField(std::string_view label, char* buf, int buf_size, f
     if (framed) {
         ImDrawList* dl = ImGui::GetWindowDrawList();
         const float rounding = KitMetric(KitMetric_SmallFrameRounding);
-        DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
-                       ImDrawFlags_RoundCornersAll);
-        DrawRect(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0,
-                 std::round(s));
+        MemoRectFilled(dl, anim.FrameMemo, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
+                       rounding, ImDrawFlags_RoundCornersAll);
+        MemoRect(dl, anim.OutlineMemo, item.Bb.Min, item.Bb.Max,
+                 ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0, std::round(s));
     }
     ImGui::PushFont(GetCachedFont(*gFontCache, gTextFontTtf, 14.0f));
     KitPushStyleVar(KitStyleVar_FrameRounding, KitMetric(KitMetric_TextEditRounding));

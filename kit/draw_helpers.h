@@ -16,6 +16,9 @@ void DrawRectFilledMultiColorRounded(ImDrawList* dl, const ImVec2& p_min, const 
                                      ImDrawFlags flags);
 void DrawTextClipped(ImDrawList* dl, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max, ImU32 col,
                      const char* text, const char* text_end, const ImVec2& align);
+// The same in the font pushed on the library's font stack.
+void DrawTextClippedInCurrentFont(ImDrawList* dl, const ImVec2& pos_min, const ImVec2& pos_max, ImU32 col,
+                                  const char* text, const char* text_end, const ImVec2& align);
 void DrawLine(ImDrawList* dl, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness);
 void DrawRect(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, ImU32 col, float rounding, ImDrawFlags flags,
               float thickness);

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "draw_helpers.h"
+#ifdef IMGUI_ENABLE_FREETYPE
+#include "misc/freetype/imgui_freetype.h"
+#endif
 
 namespace {
 
@@ -12,6 +15,11 @@ enum MemoShape : int {
     MemoShape_RectFilled = 1,
     MemoShape_Rect = 2,
     MemoShape_CircleFilled = 3,
+    MemoShape_Gradient = 4,
+    MemoShape_Text = 5,
+    MemoShape_Line = 6,
+    MemoShape_Circle = 7,
+    MemoShape_Shadow = 8,
 };
 
 // Bit equality field by field: the key was just written field by field, and
@@ -26,13 +34,20 @@ bool Same(const ImVec2& a, const ImVec2& b)
     return Same(a.x, b.x) && Same(a.y, b.y);
 }
 
+bool Same(const ImVec4& a, const ImVec4& b)
+{
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
 bool SameKey(const DrawMemoKey& a, const DrawMemoKey& b)
 {
     return a.Shape == b.Shape && Same(a.A, b.A) && Same(a.B, b.B) && Same(a.Rounding, b.Rounding) &&
            a.Flags == b.Flags && Same(a.Thickness, b.Thickness) && a.Segments == b.Segments &&
            a.ListFlags == b.ListFlags && Same(a.FringeScale, b.FringeScale) && Same(a.CircleError, b.CircleError) &&
-           Same(a.WhiteUv, b.WhiteUv) && Same(a.LineUv.x, b.LineUv.x) && Same(a.LineUv.y, b.LineUv.y) &&
-           Same(a.LineUv.z, b.LineUv.z) && Same(a.LineUv.w, b.LineUv.w);
+           Same(a.WhiteUv, b.WhiteUv) && Same(a.LineUv, b.LineUv) && a.Colors[0] == b.Colors[0] &&
+           a.Colors[1] == b.Colors[1] && a.Colors[2] == b.Colors[2] && a.Colors[3] == b.Colors[3] &&
+           a.Font == b.Font && Same(a.FontSize, b.FontSize) && a.AtlasBuild == b.AtlasBuild &&
+           Same(a.Align, b.Align) && Same(a.Clip, b.Clip);
 }
 
 DrawMemoKey KeyFor(const ImDrawList* dl, MemoShape shape)
@@ -83,15 +98,15 @@ void Replay(ImDrawList* dl, DrawMemo& memo, ImU32 col)
 
 // Keeps what the library just appended from (vtx_start, idx_start): one
 // reservation whose indices all name its own vertices, in the colour and its
-// transparent twin. Anything else is not kept.
-bool Keep(const ImDrawList* dl, DrawMemo& memo, int vtx_start, int idx_start, ImU32 col)
+// transparent twin when it is to be recoloured. Anything else is not kept.
+bool Keep(const ImDrawList* dl, DrawMemo& memo, int vtx_start, int idx_start, ImU32 col, bool recolour)
 {
     const int vtx_count = dl->VtxBuffer.Size - vtx_start;
     const int idx_count = dl->IdxBuffer.Size - idx_start;
     if (vtx_count <= 0 || idx_count <= 0 || dl->_VtxCurrentIdx < static_cast<unsigned int>(vtx_count))
         return false;
     const unsigned int base = dl->_VtxCurrentIdx - static_cast<unsigned int>(vtx_count);
-    for (int i = 0; i < vtx_count; i++) {
+    for (int i = 0; recolour && i < vtx_count; i++) {
         const ImU32 c = dl->VtxBuffer.Data[vtx_start + i].col;
         if (c != col && c != Transparent(col))
             return false;
@@ -108,23 +123,94 @@ bool Keep(const ImDrawList* dl, DrawMemo& memo, int vtx_start, int idx_start, Im
     return true;
 }
 
-template <class Draw>
-void DrawThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, ImU32 col, Draw draw)
+// How a kept shape may be copied: in a new colour, or only as it was (its
+// colours are part of its key).
+enum Colouring : bool {
+    Colouring_Recolour = true,
+    Colouring_AsKept = false,
+};
+
+// The shape from the memo when its key matches (and `same_extra` agrees),
+// else drawn and kept. `keepable` is false when this draw's result cannot
+// stand for the next one.
+template <class Extra, class Draw>
+void DrawThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, ImU32 col, Colouring colouring,
+                 bool keepable, Extra same_extra, Draw draw)
 {
-    if ((col & IM_COL32_A_MASK) == 0)
-        return;  // none of these shapes draws anything transparent
-    // An open path would be filled or stroked along with the shape.
-    const bool clean = dl->_Path.Size == 0;
-    if (clean && memo.Valid && SameKey(memo.Key, key)) {
-        Replay(dl, memo, col);
+    if (keepable && memo.Valid && SameKey(memo.Key, key) && same_extra()) {
+        Replay(dl, memo, colouring == Colouring_Recolour ? col : memo.Col);
         return;
     }
     const int vtx_start = dl->VtxBuffer.Size;
     const int idx_start = dl->IdxBuffer.Size;
     draw();
-    memo.Valid = clean && Keep(dl, memo, vtx_start, idx_start, col);
+    memo.Valid = keepable && Keep(dl, memo, vtx_start, idx_start, col, colouring == Colouring_Recolour);
     if (memo.Valid)
         memo.Key = key;
+}
+
+// The shapes: nothing transparent draws, and an open path would be filled or
+// stroked along with the shape.
+template <class Draw>
+void DrawShapeThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, ImU32 col, Colouring colouring,
+                      Draw draw)
+{
+    if ((col & IM_COL32_A_MASK) == 0)
+        return;
+    DrawThrough(dl, memo, key, col, colouring, dl->_Path.Size == 0, [] { return true; }, draw);
+}
+
+// The bytes a key holds beyond its fields.
+bool SameExtra(const DrawMemo& memo, const void* data, size_t size)
+{
+    return static_cast<size_t>(memo.Extra.Size) == size && (size == 0 || std::memcmp(memo.Extra.Data, data, size) == 0);
+}
+
+void KeepExtra(DrawMemo& memo, const void* data, size_t size)
+{
+    if (!memo.Valid || SameExtra(memo, data, size))
+        return;
+    memo.Extra.resize(static_cast<int>(size));
+    std::memcpy(memo.Extra.Data, data, size);
+}
+
+// Whole-pixel anti-aliased lines may be drawn from the atlas's line texels.
+ImVec4 LineUvFor(const ImDrawList* dl, float thickness)
+{
+    const float width = ImMax(thickness, 1.0f);
+    if ((dl->Flags & ImDrawListFlags_AntiAliasedLinesUseTex) && dl->_Data->TexUvLines != nullptr &&
+        width < IM_DRAWLIST_TEX_LINES_WIDTH_MAX)
+        return dl->_Data->TexUvLines[static_cast<int>(width)];
+    return ImVec4(0, 0, 0, 0);
+}
+
+// Counts the builds of every atlas whose text is kept: the library's builder
+// behind one of the kit's own.
+unsigned int gAtlasBuilds = 0;
+
+bool CountedBuild(ImFontAtlas* atlas)
+{
+    gAtlasBuilds++;
+#ifdef IMGUI_ENABLE_FREETYPE
+    return ImGuiFreeType::GetBuilderForFreeType()->FontBuilder_Build(atlas);
+#else
+    return ImFontAtlasGetBuilderForStbTruetype()->FontBuilder_Build(atlas);
+#endif
+}
+
+const ImFontBuilderIO kCountedBuilder = {CountedBuild};
+
+// The build the atlas's glyphs come from: taking it over counts as a build
+// too (it may have been built anyhow before). 0 when the atlas has a builder
+// of its own, whose builds are not counted: its text is then never kept.
+unsigned int AtlasBuild(ImFontAtlas* atlas)
+{
+    if (atlas->FontBuilderIO == &kCountedBuilder)
+        return gAtlasBuilds;
+    if (atlas->FontBuilderIO != nullptr)
+        return 0;
+    atlas->FontBuilderIO = &kCountedBuilder;
+    return ++gAtlasBuilds;
 }
 
 }  // namespace
@@ -137,7 +223,8 @@ void MemoRectFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const I
     key.B = p_max;
     key.Rounding = rounding;
     key.Flags = flags;
-    DrawThrough(dl, memo, key, col, [&] { DrawRectFilled(dl, p_min, p_max, col, rounding, flags); });
+    DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
+                     [&] { DrawRectFilled(dl, p_min, p_max, col, rounding, flags); });
 }
 
 void MemoRect(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max, ImU32 col, float rounding,
@@ -149,12 +236,9 @@ void MemoRect(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2&
     key.Rounding = rounding;
     key.Flags = flags;
     key.Thickness = thickness;
-    // Whole-pixel anti-aliased lines may be drawn from the atlas's line texels.
-    const float width = ImMax(thickness, 1.0f);
-    if ((dl->Flags & ImDrawListFlags_AntiAliasedLinesUseTex) && dl->_Data->TexUvLines != nullptr &&
-        width < IM_DRAWLIST_TEX_LINES_WIDTH_MAX)
-        key.LineUv = dl->_Data->TexUvLines[static_cast<int>(width)];
-    DrawThrough(dl, memo, key, col, [&] { DrawRect(dl, p_min, p_max, col, rounding, flags, thickness); });
+    key.LineUv = LineUvFor(dl, thickness);
+    DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
+                     [&] { DrawRect(dl, p_min, p_max, col, rounding, flags, thickness); });
 }
 
 void MemoCircleFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments)
@@ -163,5 +247,99 @@ void MemoCircleFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, floa
     key.A = centre;
     key.B = ImVec2(radius, 0);
     key.Segments = segments;
-    DrawThrough(dl, memo, key, col, [&] { dl->AddCircleFilled(centre, radius, col, segments); });
+    DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
+                     [&] { dl->AddCircleFilled(centre, radius, col, segments); });
+}
+
+void MemoRectFilledMultiColorRounded(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max,
+                                     ImU32 col_upr_left, ImU32 col_upr_right, ImU32 col_bot_right,
+                                     ImU32 col_bot_left, float rounding, ImDrawFlags flags)
+{
+    DrawMemoKey key = KeyFor(dl, MemoShape_Gradient);
+    key.A = p_min;
+    key.B = p_max;
+    key.Rounding = rounding;
+    key.Flags = flags;
+    key.Colors[0] = col_upr_left;
+    key.Colors[1] = col_upr_right;
+    key.Colors[2] = col_bot_right;
+    key.Colors[3] = col_bot_left;
+    // Transparent only when all four corners are.
+    const ImU32 alpha = (col_upr_left | col_upr_right | col_bot_right | col_bot_left) & IM_COL32_A_MASK;
+    DrawShapeThrough(dl, memo, key, alpha, Colouring_AsKept, [&] {
+        DrawRectFilledMultiColorRounded(dl, p_min, p_max, col_upr_left, col_upr_right, col_bot_right, col_bot_left,
+                                        rounding, flags);
+    });
+}
+
+void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max,
+                     ImU32 col, const char* text, const char* text_end, const ImVec2& align)
+{
+    ImGui::PushFont(font);  // as the plain call: the current font, and its texture on the current window's list
+    // Nothing to draw (an empty view may hold no pointer at all), and the
+    // kept text stays.
+    if ((col & IM_COL32_A_MASK) == 0 || text == text_end || *text == '\0') {
+        ImGui::PopFont();
+        return;
+    }
+    if (text_end == nullptr)
+        text_end = text + std::strlen(text);
+    const ImGuiContext& g = *GImGui;
+    DrawMemoKey key = KeyFor(dl, MemoShape_Text);
+    key.A = pos_min;
+    key.B = pos_max;
+    key.Font = g.Font;
+    key.FontSize = g.FontSize;
+    key.AtlasBuild = AtlasBuild(g.Font->ContainerAtlas);
+    key.Align = align;
+    key.Clip = dl->_CmdHeader.ClipRect;
+    // The library reserves four vertices a byte and gives back what it did
+    // not use; a copy reserves only what is used, which starts a new command
+    // at the same place only while the whole reservation cannot either.
+    const size_t length = static_cast<size_t>(text_end - text);
+    const bool may_split = sizeof(ImDrawIdx) == 2 && (dl->Flags & ImDrawListFlags_AllowVtxOffset) &&
+                           dl->_VtxCurrentIdx + length * 4 >= (1u << 16);
+    const bool keepable = key.AtlasBuild != 0 && !may_split && dl->_Path.Size == 0;
+    DrawThrough(dl, memo, key, col, Colouring_Recolour, keepable, [&] { return SameExtra(memo, text, length); },
+                [&] { DrawTextClippedInCurrentFont(dl, pos_min, pos_max, col, text, text_end, align); });
+    KeepExtra(memo, text, length);
+    ImGui::PopFont();
+}
+
+void MemoLine(ImDrawList* dl, DrawMemo& memo, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness)
+{
+    DrawMemoKey key = KeyFor(dl, MemoShape_Line);
+    key.A = p1;
+    key.B = p2;
+    key.Thickness = thickness;
+    key.LineUv = LineUvFor(dl, thickness);
+    DrawShapeThrough(dl, memo, key, col, Colouring_Recolour, [&] { DrawLine(dl, p1, p2, col, thickness); });
+}
+
+void MemoCircle(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments,
+                float thickness)
+{
+    DrawMemoKey key = KeyFor(dl, MemoShape_Circle);
+    key.A = centre;
+    key.B = ImVec2(radius, 0);
+    key.Segments = segments;
+    key.Thickness = thickness;
+    key.LineUv = LineUvFor(dl, thickness);
+    DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
+                     [&] { dl->AddCircle(centre, radius, col, segments, thickness); });
+}
+
+// The shadow reads its points from the caller (often the list's own path,
+// which it leaves alone) and draws even in a transparent colour.
+void MemoConvexPolyShadow(ImDrawList* dl, DrawMemo& memo, const ImVec2* points, int count, ImU32 col,
+                          float thickness, const ImVec2& offset)
+{
+    DrawMemoKey key = KeyFor(dl, MemoShape_Shadow);
+    key.A = offset;
+    key.Thickness = thickness;
+    key.Colors[0] = col;
+    const size_t size = count > 0 ? static_cast<size_t>(count) * sizeof(ImVec2) : 0;
+    DrawThrough(dl, memo, key, col, Colouring_AsKept, true, [&] { return SameExtra(memo, points, size); },
+                [&] { DrawConvexPolyShadow(dl, points, count, col, thickness, offset); });
+    KeepExtra(memo, points, size);
 }

@@ -3,8 +3,15 @@
 // fringe, the atlas's white pixel and line texels, the circle tolerance), the
 // library would emit the very same vertices and indices, so they are copied
 // instead of computed again. Only the colour may differ; it is swapped in the
-// copy. Any other difference, or a path left open on the list, tessellates
-// afresh and keeps the new result.
+// copy (a gradient's colours are inputs like the geometry). Any other
+// difference, or a path left open on the list, tessellates afresh and keeps
+// the new result.
+//
+// Text is kept the same way, keyed also by its bytes, its font and size, the
+// list's clip rectangle and the build of the font atlas it was laid out from:
+// every build of an atlas whose text is kept goes through the kit's builder
+// (the library's own, counted), so glyphs that moved in a rebuild are never
+// copied from before it.
 #pragma once
 
 #include "imgui.h"
@@ -25,6 +32,12 @@ struct DrawMemoKey {
     float CircleError = 0;
     ImVec2 WhiteUv{0, 0};
     ImVec4 LineUv{0, 0, 0, 0};  // outlines drawn from the atlas's line texels only
+    ImU32 Colors[4] = {0, 0, 0, 0};  // gradients only: the corners' colours
+    const ImFont* Font = nullptr;    // text only: the font, its size, the build of its atlas
+    float FontSize = 0;
+    unsigned int AtlasBuild = 0;
+    ImVec2 Align{0, 0};
+    ImVec4 Clip{0, 0, 0, 0};  // the list's clip rectangle, which culls glyphs
 };
 
 struct DrawMemo {
@@ -34,6 +47,7 @@ struct DrawMemo {
     unsigned int Base = 0;  // the first vertex's index the kept indices count from
     ImVector<ImDrawVert> Vtx;
     ImVector<ImDrawIdx> Idx;
+    ImVector<char> Extra;  // what the key holds beyond its fields: the text drawn, a shadow's points
 };
 
 // DrawRectFilled, DrawRect and ImDrawList::AddCircleFilled through a memo.
@@ -42,3 +56,15 @@ void MemoRectFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const I
 void MemoRect(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max, ImU32 col, float rounding,
               ImDrawFlags flags, float thickness);
 void MemoCircleFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments);
+// DrawLine, ImDrawList::AddCircle and DrawConvexPolyShadow through a memo.
+void MemoLine(ImDrawList* dl, DrawMemo& memo, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness);
+void MemoCircle(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments,
+                float thickness);
+void MemoConvexPolyShadow(ImDrawList* dl, DrawMemo& memo, const ImVec2* points, int count, ImU32 col,
+                          float thickness, const ImVec2& offset);
+// DrawRectFilledMultiColorRounded and DrawTextClipped through a memo.
+void MemoRectFilledMultiColorRounded(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max,
+                                     ImU32 col_upr_left, ImU32 col_upr_right, ImU32 col_bot_right,
+                                     ImU32 col_bot_left, float rounding, ImDrawFlags flags);
+void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max,
+                     ImU32 col, const char* text, const char* text_end, const ImVec2& align);

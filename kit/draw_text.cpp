@@ -3,10 +3,9 @@
 // the caller's colour).
 #include "draw_helpers.h"
 
-void DrawTextClipped(ImDrawList* dl, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max, ImU32 col,
-                     const char* text, const char* text_end, const ImVec2& align)
+void DrawTextClippedInCurrentFont(ImDrawList* dl, const ImVec2& pos_min, const ImVec2& pos_max, ImU32 col,
+                                  const char* text, const char* text_end, const ImVec2& align)
 {
-    ImGui::PushFont(font);
     const ImVec2 size = ImGui::CalcTextSize(text, text_end, false);
     ImVec2 pos = pos_min;
     const bool need_clipping = pos.x + size.x >= pos_max.x || pos.y + size.y >= pos_max.y;
@@ -20,5 +19,12 @@ void DrawTextClipped(ImDrawList* dl, ImFont* font, const ImVec2& pos_min, const 
         const ImVec4 fine_clip(pos_min.x, pos_min.y, pos_max.x, pos_max.y);
         dl->AddText(nullptr, 0.0f, pos, col, text, text_end, 0.0f, need_clipping ? &fine_clip : nullptr);
     }
+}
+
+void DrawTextClipped(ImDrawList* dl, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max, ImU32 col,
+                     const char* text, const char* text_end, const ImVec2& align)
+{
+    ImGui::PushFont(font);
+    DrawTextClippedInCurrentFont(dl, pos_min, pos_max, col, text, text_end, align);
     ImGui::PopFont();
 }

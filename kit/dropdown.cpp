@@ -74,20 +74,21 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float rounding = KitMetric(KitMetric_DropdownRounding);
-    DrawRectFilled(dl, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
-                   ImDrawFlags_RoundCornersAll);
-    DrawRect(dl, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, Scaled(1));
-    DrawTextClipped(dl, TextFont(), ImVec2(bb.Min.x, bb.Min.y - Scaled(3)), ImVec2(chevron_cell.Min.x, frame.Min.y),
-                    ColorWithGlobalAlpha(colors[KitColor_TextDim], 1), label.data(), KitLabelEnd(label),
-                    ImVec2(0, 0));
-    DrawTextClipped(dl, TextFont(), ImVec2(bb.Min.x + KitMetric(KitMetric_DropdownChevronPadding), frame.Min.y),
+    MemoRectFilled(dl, anim.FrameMemo, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
+                   rounding, ImDrawFlags_RoundCornersAll);
+    MemoRect(dl, anim.OutlineMemo, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1),
+             rounding, ImDrawFlags_RoundCornersAll, Scaled(1));
+    MemoTextClipped(dl, anim.LabelMemo, TextFont(), ImVec2(bb.Min.x, bb.Min.y - Scaled(3)),
+                    ImVec2(chevron_cell.Min.x, frame.Min.y), ColorWithGlobalAlpha(colors[KitColor_TextDim], 1),
+                    label.data(), KitLabelEnd(label), ImVec2(0, 0));
+    MemoTextClipped(dl, anim.PreviewMemo, TextFont(),
+                    ImVec2(bb.Min.x + KitMetric(KitMetric_DropdownChevronPadding), frame.Min.y),
                     ImVec2(chevron_cell.Min.x, bb.Max.y), ColorWithGlobalAlpha(colors[KitColor_Text], 1), preview,
                     nullptr, ImVec2(0, 0.5f));
     // The chevron points right while closed and turns to point down.
     gRotationStartVtx = dl->VtxBuffer.Size;
-    DrawTextClipped(dl, icon_font, chevron_cell.Min, chevron_cell.Max, ColorWithGlobalAlpha(colors[KitColor_Text], 1),
-                    "M", nullptr, ImVec2(0.5f, 0.5f));
+    MemoTextClipped(dl, anim.ChevronMemo, icon_font, chevron_cell.Min, chevron_cell.Max,
+                    ColorWithGlobalAlpha(colors[KitColor_Text], 1), "M", nullptr, ImVec2(0.5f, 0.5f));
     RotateVertices(dl, 90 - 180 * anim.Arrow, RotationCenter(dl));
 
     if (anim.OpenT <= 0.01f) {
@@ -136,7 +137,7 @@ KitItem DropdownItem(std::string_view label, bool selected)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_DropdownRowHeight)));
-    DropdownItemAnim& anim = FindAnimRecord<DropdownItemAnim>(item.Id, DropdownItemAnim{0, colors[KitColor_TextDim]});
+    DropdownItemAnim& anim = FindAnimRecord<DropdownItemAnim>(item.Id, DropdownItemAnim{0, colors[KitColor_TextDim], {}});
     item.Clicked = KitClicked(item.Hovered);
 
     AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, 8, AnimateMode_Linear);
@@ -144,8 +145,8 @@ KitItem DropdownItem(std::string_view label, bool selected)
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], anim.T), 0, 0);
-    DrawTextClipped(dl, TextFont(), ImVec2(item.Bb.Min.x + KitMetric(KitMetric_DropdownRowPaddingX), item.Bb.Min.y),
-                    item.Bb.Max, ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), KitLabelEnd(label),
-                    ImVec2(0, 0.5f));
+    MemoTextClipped(dl, anim.TextMemo, TextFont(),
+                    ImVec2(item.Bb.Min.x + KitMetric(KitMetric_DropdownRowPaddingX), item.Bb.Min.y), item.Bb.Max,
+                    ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), KitLabelEnd(label), ImVec2(0, 0.5f));
     return item;
 }

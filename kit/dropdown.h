@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "draw_memo.h"
 #include "element_registry.h"
 #include "imgui.h"
 #include "kit_item.h"
@@ -19,11 +20,17 @@ struct DropdownAnim {
     float OpenT = 0;            // fade and visibility of the list
     float Arrow = 0;            // the chevron's turn
     float Slide = 0;            // the list's drop below the frame, unscaled
+    DrawMemo FrameMemo;         // the frame, its texts and the chevron as last drawn
+    DrawMemo OutlineMemo;
+    DrawMemo LabelMemo;
+    DrawMemo PreviewMemo;
+    DrawMemo ChevronMemo;
 };
 
 struct DropdownItemAnim {
     float T = 0;  // selected amount
     ImVec4 TextColor;
+    DrawMemo TextMemo;  // the row's text as last drawn
 };
 
 // Draws the frame and, while the list is shown, begins its window and

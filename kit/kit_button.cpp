@@ -41,7 +41,7 @@ KitItem KitButton(std::string_view label)
                    ImDrawFlags_RoundCornersAll);
     MemoRect(dl, anim.OutlineMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
              ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
-    DrawTextClipped(dl, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), bb.Min, bb.Max,
+    MemoTextClipped(dl, anim.LabelMemo, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), bb.Min, bb.Max,
                     ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), KitLabelEnd(label), ImVec2(0.5f, 0.5f));
     return item;
 }

@@ -15,6 +15,7 @@ struct ButtonAnim {
     DrawMemo FillMemo;  // the fill, highlight and outline as last drawn
     DrawMemo HighlightMemo;
     DrawMemo OutlineMemo;
+    DrawMemo LabelMemo;
 };
 
 // One row of the available width; Clicked is set in the frame of the press.

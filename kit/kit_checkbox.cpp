@@ -48,7 +48,7 @@ static void DrawSwitch(const KitItem& item, const SwitchRects& rects, CheckboxAn
     // The label is clipped at the track; a row with no room left of it shows none.
     const ImVec2 label_max(track.Min.x, item.Bb.Max.y);
     if (label_max.x > item.Bb.Min.x)
-        DrawTextClipped(dl, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), item.Bb.Min, label_max,
+        MemoTextClipped(dl, anim.LabelMemo, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), item.Bb.Min, label_max,
                         ColorWithGlobalAlpha(anim.LabelColor, 1), label.data(), KitLabelEnd(label),
                         ImVec2(0.0f, 0.5f));
 }

@@ -24,6 +24,7 @@ struct CheckboxAnim {
     DrawMemo TrackMemo;    // the track, its accent overlay and the knob as last drawn
     DrawMemo OverlayMemo;
     DrawMemo KnobMemo;
+    DrawMemo LabelMemo;
 };
 
 // The rectangles of a switch row: the track at its right end and the gear box

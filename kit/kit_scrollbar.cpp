@@ -79,15 +79,15 @@ void FollowHeldBar(const BarGeometry& bar, ImGuiID id, ImGuiAxis axis, ImS64* p_
     *p_scroll = static_cast<ImS64>(share * static_cast<float>(bar.Range));
 }
 
-void DrawScrollbar(ImGuiWindow* window, const ImRect& track, ImGuiAxis axis, float grab, const ScrollbarAnim& anim,
+void DrawScrollbar(ImGuiWindow* window, const ImRect& track, ImGuiAxis axis, float grab, ScrollbarAnim& anim,
                    float alpha)
 {
     ImDrawList* dl = window->DrawList;
     const KitColorTable& colors = *gKitColorTable;
     const float rounding = GetKitStyle().ScrollbarRounding;
     const float fade = alpha * anim.VisibleT;
-    DrawRectFilled(dl, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_PopupBg], fade), rounding,
-                   ImDrawFlags_None);
+    MemoRectFilled(dl, anim.TrackMemo, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_PopupBg], fade),
+                   rounding, ImDrawFlags_None);
 
     // The grab keeps a pixel off its top and bottom, and gives up height
     // against the vertical end the view has passed, whichever way the bar
@@ -99,11 +99,11 @@ void DrawScrollbar(ImGuiWindow* window, const ImRect& track, ImGuiAxis axis, flo
     grab_rect.Max.y -= 1.0f + anim.OverscrollTop;
     grab_rect.Max.y = ImMax(grab_rect.Max.y, grab_rect.Min.y);
     if (grab_rect.Max.y > grab_rect.Min.y)
-        DrawRectFilled(dl, grab_rect.Min, grab_rect.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], fade), rounding,
-                       ImDrawFlags_None);
+        MemoRectFilled(dl, anim.GrabMemo, grab_rect.Min, grab_rect.Max,
+                       ColorWithGlobalAlpha(colors[KitColor_Accent], fade), rounding, ImDrawFlags_None);
 
-    DrawRect(dl, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_Border], fade), rounding, ImDrawFlags_None,
-             std::round(gKitState->Scale));
+    MemoRect(dl, anim.OutlineMemo, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_Border], fade), rounding,
+             ImDrawFlags_None, std::round(gKitState->Scale));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // scroll position and is squashed while the view is over-scrolled.
 #pragma once
 
+#include "draw_memo.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 
@@ -12,6 +13,9 @@ struct ScrollbarAnim {
     float GrabPos = 0;           // eased position of the grab along the track, 0..1
     float OverscrollTop = 0;     // how far the view lies above its top
     float OverscrollBottom = 0;  // how far the view lies below its end
+    DrawMemo TrackMemo;          // the track, grab and outline as last drawn
+    DrawMemo GrabMemo;
+    DrawMemo OutlineMemo;
 };
 
 // The current window's scrollbar on an axis; writes the scroll back.

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "draw_memo.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 
@@ -14,6 +15,8 @@ struct WindowAnim {
     float ScrollY = 0;           // eased vertical scroll position
     bool ClampScroll = true;     // false: the view may pass an end by the margin
     float ScrollbarWidth = 0;    // eased room reserved for the vertical scrollbar
+    DrawMemo BackgroundMemo;     // the background and outer border as last drawn
+    DrawMemo BorderMemo;
 };
 
 // `name` must point at a zero-terminated string; `p_open` is not used (kit
@@ -32,5 +35,6 @@ ImVec2 KitCalcNextScrollFromScrollTargetAndClamp(ImGuiWindow* window, bool clamp
 
 // Background, first-frame shadow, scrollbars and outer border of the window
 // being begun; bg_alpha, when not negative, replaces the background's alpha.
-void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha = -1.0f);
-void KitRenderWindowOuterBorders(ImGuiWindow* window);
+// With the window's record, its background and border go through its memos.
+void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha = -1.0f, WindowAnim* anim = nullptr);
+void KitRenderWindowOuterBorders(ImGuiWindow* window, WindowAnim* anim = nullptr);

@@ -19,7 +19,7 @@ const ImVec4& BackgroundColor(const KitStyle& style, ImGuiWindowFlags flags)
     return style.Colors[slot];
 }
 
-void DrawBackground(ImGuiWindow* window, float bg_alpha)
+void DrawBackground(ImGuiWindow* window, float bg_alpha, WindowAnim* anim)
 {
     const ImGuiWindowFlags flags = window->Flags;
     if (flags & ImGuiWindowFlags_NoBackground)
@@ -30,8 +30,13 @@ void DrawBackground(ImGuiWindow* window, float bg_alpha)
         col = (col & ~IM_COL32_A_MASK) | (static_cast<ImU32>(IM_F32_TO_INT8_SAT(bg_alpha)) << IM_COL32_A_SHIFT);
     const bool titled = !(flags & ImGuiWindowFlags_NoTitleBar);
     const float title_height = titled ? window->CalcFontSize() + style.FramePadding.y * 2.0f : 0.0f;
-    window->DrawList->AddRectFilled(window->Pos + ImVec2(0, title_height), window->Pos + window->Size, col,
-                                    window->WindowRounding, titled ? ImDrawFlags_RoundCornersBottom : ImDrawFlags_None);
+    const ImVec2 min = window->Pos + ImVec2(0, title_height);
+    const ImVec2 max = window->Pos + window->Size;
+    const ImDrawFlags corners = titled ? ImDrawFlags_RoundCornersBottom : ImDrawFlags_None;
+    if (anim != nullptr)
+        MemoRectFilled(window->DrawList, anim->BackgroundMemo, min, max, col, window->WindowRounding, corners);
+    else
+        window->DrawList->AddRectFilled(min, max, col, window->WindowRounding, corners);
 }
 
 // Only windows begun before the style's per-frame scaling (the main window in
@@ -65,23 +70,27 @@ bool KitDecoratesInParent(const ImGuiWindow* window)
     return window->DrawList->CmdBuffer.back().ElemCount == 0 && parent->DrawList->VtxBuffer.Size != 0;
 }
 
-void KitRenderWindowOuterBorders(ImGuiWindow* window)
+void KitRenderWindowOuterBorders(ImGuiWindow* window, WindowAnim* anim)
 {
     const float border = window->WindowBorderSize;
     if (border <= 0.0f || (window->Flags & ImGuiWindowFlags_NoBackground))
         return;
-    DrawRect(window->DrawList, window->Pos, window->Pos + window->Size,
-             ColorWithGlobalAlpha(GetKitStyle().Colors[ImGuiCol_Border], 1.0f), window->WindowRounding,
-             ImDrawFlags_None, border);
+    const ImU32 col = ColorWithGlobalAlpha(GetKitStyle().Colors[ImGuiCol_Border], 1.0f);
+    const ImVec2 max = window->Pos + window->Size;
+    if (anim != nullptr)
+        MemoRect(window->DrawList, anim->BorderMemo, window->Pos, max, col, window->WindowRounding, ImDrawFlags_None,
+                 border);
+    else
+        DrawRect(window->DrawList, window->Pos, max, col, window->WindowRounding, ImDrawFlags_None, border);
 }
 
-void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha)
+void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha, WindowAnim* anim)
 {
-    DrawBackground(window, bg_alpha);
+    DrawBackground(window, bg_alpha, anim);
     DrawShadow(window);
     if (window->ScrollbarX)
         KitScrollbar(ImGuiAxis_X);
     if (window->ScrollbarY)
         KitScrollbar(ImGuiAxis_Y);
-    KitRenderWindowOuterBorders(window);
+    KitRenderWindowOuterBorders(window, anim);
 }

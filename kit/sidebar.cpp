@@ -67,21 +67,23 @@ bool TakeClick(KitItem& item, int index, int* selected)
     return index == before;
 }
 
-void DrawLabel(ImFont* font, const ImVec2& pos, const ImVec2& clip_max, const ImVec4& color, std::string_view label)
+void DrawLabel(DrawMemo& memo, ImFont* font, const ImVec2& pos, const ImVec2& clip_max, const ImVec4& color,
+               std::string_view label)
 {
-    DrawTextClipped(gKitState->TreeDrawList, font, pos, clip_max, ColorWithGlobalAlpha(color, 1), label.data(),
+    MemoTextClipped(gKitState->TreeDrawList, memo, font, pos, clip_max, ColorWithGlobalAlpha(color, 1), label.data(),
                     KitLabelEnd(label), ImVec2(0, 0));
 }
 
-void DrawGlyph(ImDrawList* dl, float px, const ImRect& box, const ImVec4& color, const char* glyph, ImVec2 align)
+void DrawGlyph(ImDrawList* dl, DrawMemo& memo, float px, const ImRect& box, const ImVec4& color, const char* glyph,
+               ImVec2 align)
 {
-    DrawTextClipped(dl, IconFont(px), box.Min, box.Max, ColorWithGlobalAlpha(color, 1), glyph, nullptr, align);
+    MemoTextClipped(dl, memo, IconFont(px), box.Min, box.Max, ColorWithGlobalAlpha(color, 1), glyph, nullptr, align);
 }
 
 // The L-shaped line under a heading's glyph: a rounded outline whose top and
 // right edges the clip cuts away. An inverted outline (a closed group's
 // item is shorter than the line's start) draws nothing.
-void DrawConnector(const ImRect& bb, float w, float top_gap, float bottom_gap, ImU32 col)
+void DrawConnector(DrawMemo& memo, const ImRect& bb, float w, float top_gap, float bottom_gap, ImU32 col)
 {
     ImDrawList* dl = gKitState->TreeDrawList;
     const float cx = bb.Min.x + w * 0.5f;
@@ -91,7 +93,7 @@ void DrawConnector(const ImRect& bb, float w, float top_gap, float bottom_gap, I
         return;
     PushDrawListClipRect(dl, ImVec2(cx - 1, bb.Min.y + w + Px(KitMetricBase(KitMetric_SubColumnPaddingY) + 1)),
                          ImVec2(cx + Px(9), bb.Max.y + 1));
-    DrawRect(dl, from, to, col, KitMetric(KitMetric_TreeConnectorRounding), ImDrawFlags_RoundCornersBottomLeft,
+    MemoRect(dl, memo, from, to, col, KitMetric(KitMetric_TreeConnectorRounding), ImDrawFlags_RoundCornersBottomLeft,
              Px(1));
     dl->PopClipRect();
 }
@@ -120,11 +122,12 @@ KitItem SectionTab(std::string_view label, int index, int* selected)
 {
     const float w = KitGetContentRegionAvail().x;
     KitItem item = BeginKitItem(DerivedName("section_", label.data()).c_str(), ImVec2(w, w));
-    SectionTabAnim& anim = FindAnimRecord<SectionTabAnim>(item.Id, {Color(KitColor_TextDim)});
+    SectionTabAnim& anim = FindAnimRecord<SectionTabAnim>(item.Id, {Color(KitColor_TextDim), {}});
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
     // The whole label: a tab's letter is never cut at "##".
-    DrawGlyph(ImGui::GetWindowDrawList(), 12.0f, item.Bb, anim.Color, label.data(), ImVec2(0.5f, 0.5f));
+    DrawGlyph(ImGui::GetWindowDrawList(), anim.GlyphMemo, 12.0f, item.Bb, anim.Color, label.data(),
+              ImVec2(0.5f, 0.5f));
     return item;
 }
 
@@ -139,9 +142,9 @@ void BeginSection(std::string_view title)
     const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, heading + anim.ContentHeight));
 
     ImDrawList* dl = gKitState->TreeDrawList;
-    DrawGlyph(dl, 10.0f, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
-    DrawLabel(TextFont(), HeadingTextPos(item.Bb, w), item.Bb.Max, Color(KitColor_Text), title);
-    DrawConnector(item.Bb, w, KitMetricBase(KitMetric_SubColumnPaddingY), 5,
+    DrawGlyph(dl, anim.GlyphMemo, 10.0f, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
+    DrawLabel(anim.TitleMemo, TextFont(), HeadingTextPos(item.Bb, w), item.Bb.Max, Color(KitColor_Text), title);
+    DrawConnector(anim.ConnectorMemo, item.Bb, w, KitMetricBase(KitMetric_SubColumnPaddingY), 5,
                   ColorWithGlobalAlpha(Color(KitColor_Outline), 1));
 
     MoveToHeadingContent(item.Bb, w);
@@ -179,11 +182,11 @@ bool BeginSubSection(std::string_view title)
 
     ImDrawList* dl = gKitState->TreeDrawList;
     gRotationStartVtx = dl->VtxBuffer.Size;
-    DrawGlyph(dl, 5.0f, strip, anim.TitleColor, "M", ImVec2(1, 0.5f));
+    DrawGlyph(dl, anim.ChevronMemo, 5.0f, strip, anim.TitleColor, "M", ImVec2(1, 0.5f));
     RotateVertices(dl, anim.Chevron * 180 - 90, ImVec2(0, 0));
-    DrawGlyph(dl, 10.0f, bb, anim.IconColor, "L", ImVec2(0, 0));
-    DrawLabel(TextFont(), HeadingTextPos(bb, w), bb.Max, anim.TitleColor, title);
-    DrawConnector(bb, w, KitMetricBase(KitMetric_SubColumnPaddingY) - 1, 7,
+    DrawGlyph(dl, anim.GlyphMemo, 10.0f, bb, anim.IconColor, "L", ImVec2(0, 0));
+    DrawLabel(anim.TitleMemo, TextFont(), HeadingTextPos(bb, w), bb.Max, anim.TitleColor, title);
+    DrawConnector(anim.ConnectorMemo, bb, w, KitMetricBase(KitMetric_SubColumnPaddingY) - 1, 7,
                   ColorWithGlobalAlpha(Color(KitColor_Outline), anim.OpenT));
 
     if (anim.OpenT < 0.01f)
@@ -208,10 +211,11 @@ KitItem SubSectionItem(std::string_view label, int index, int* selected)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_l_", label.data()).c_str(),
                                 ImVec2(KitGetContentRegionAvail().x, Px(12)));
-    SubSectionItemAnim& anim = FindAnimRecord<SubSectionItemAnim>(item.Id, {Color(KitColor_TextDim)});
+    SubSectionItemAnim& anim = FindAnimRecord<SubSectionItemAnim>(item.Id, {Color(KitColor_TextDim), {}});
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Text : KitColor_TextDim), kEaseSpeed);
-    DrawLabel(TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - Px(2)), item.Bb.Max, anim.Color, label);
+    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - Px(2)), item.Bb.Max, anim.Color,
+              label);
     return item;
 }
 
@@ -220,7 +224,7 @@ KitItem SubSectionButton(std::string_view label, int index, int* selected, bool 
     KitItem item = BeginKitItem(DerivedName("sub_section_b_", label.data()).c_str(),
                                 ImVec2(KitGetContentRegionAvail().x, Px(12)));
     const ImVec4& dim = Color(KitColor_TextDim);
-    SubSectionButtonAnim& anim = FindAnimRecord<SubSectionButtonAnim>(item.Id, {dim, dim});
+    SubSectionButtonAnim& anim = FindAnimRecord<SubSectionButtonAnim>(item.Id, {dim, dim, {}, {}});
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.TextColor, chosen ? Color(KitColor_Text) : dim, kEaseSpeed);
     AnimateColor(&anim.IconColor, chosen ? Color(KitColor_Accent) : dim, kEaseSpeed);
@@ -228,10 +232,11 @@ KitItem SubSectionButton(std::string_view label, int index, int* selected, bool 
     const float w = IconWidth("L");
     float indent = 0;
     if (!no_icon) {
-        DrawGlyph(gKitState->TreeDrawList, 10.0f, item.Bb, anim.IconColor, "L", ImVec2(0, 0));
+        DrawGlyph(gKitState->TreeDrawList, anim.GlyphMemo, 10.0f, item.Bb, anim.IconColor, "L", ImVec2(0, 0));
         indent = w + KitMetric(KitMetric_SubColumnPaddingX);
     }
-    DrawLabel(TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - Px(2)), item.Bb.Max, anim.TextColor, label);
+    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - Px(2)), item.Bb.Max,
+              anim.TextColor, label);
     gKitState->TreeCursor = ImVec2(item.Bb.Min.x, item.Bb.Max.y + KitMetric(KitMetric_TreeButtonStep));
     return item;
 }

@@ -7,15 +7,20 @@
 
 #include <string_view>
 
+#include "draw_memo.h"
 #include "imgui.h"
 #include "kit_item.h"
 
 struct SectionTabAnim {
     ImVec4 Color;
+    DrawMemo GlyphMemo;  // the letter as last drawn
 };
 
 struct SectionAnim {
     float ContentHeight = 0;  // the section child's content, as last measured
+    DrawMemo GlyphMemo;       // the glyph, heading and connector as last drawn
+    DrawMemo TitleMemo;
+    DrawMemo ConnectorMemo;
 };
 
 struct SubSectionAnim {
@@ -27,15 +32,22 @@ struct SubSectionAnim {
     bool Open = false;
     ImVec4 TitleColor;
     ImVec4 IconColor;
+    DrawMemo ChevronMemo;  // the chevron, glyph, title and connector as last drawn
+    DrawMemo GlyphMemo;
+    DrawMemo TitleMemo;
+    DrawMemo ConnectorMemo;
 };
 
 struct SubSectionItemAnim {
     ImVec4 Color;
+    DrawMemo LabelMemo;  // the label as last drawn
 };
 
 struct SubSectionButtonAnim {
     ImVec4 TextColor;
     ImVec4 IconColor;
+    DrawMemo GlyphMemo;  // the glyph and label as last drawn
+    DrawMemo LabelMemo;
 };
 
 // One square tab as wide as the column's content, showing `label` whole in

@@ -61,41 +61,42 @@ bool DragFraction(const SliderTrack& track, bool range_usable, double* t)
     return SliderMouseFraction(ImGui::GetIO().MousePos.x, track.Rect.Min.x, track.Radius, track.Usable, t);
 }
 
-void DrawTrack(ImDrawList* dl, const SliderTrack& track, float fill_from_x, float fill_to_x)
+void DrawTrack(ImDrawList* dl, SliderMemos& memos, const SliderTrack& track, float fill_from_x, float fill_to_x)
 {
     const KitColorTable& colors = *gKitColorTable;
     const float inset = KitMetric(KitMetric_SliderTrackInset);
     const float rounding = track.Rect.GetHeight() / 2;
     const ImVec2 a(track.Rect.Min.x, track.Rect.Min.y + inset);
     const ImVec2 b(track.Rect.Max.x, track.Rect.Max.y - inset);
-    DrawRectFilled(dl, a, b, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, ImDrawFlags_RoundCornersAll);
-    DrawRect(dl, a, b, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, ImDrawFlags_RoundCornersAll,
-             std::round(gKitState->Scale));
+    MemoRectFilled(dl, memos.Track, a, b, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
+                   ImDrawFlags_RoundCornersAll);
+    MemoRect(dl, memos.Outline, a, b, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
+             ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
     const ImU32 accent = ColorWithGlobalAlpha(colors[KitColor_Accent], 1);
     const ImU32 shade = ColorWithGlobalAlpha(AccentShade(colors[KitColor_Accent]), 1);
-    DrawRectFilledMultiColorRounded(dl, ImVec2(fill_from_x, a.y), ImVec2(fill_to_x, b.y), accent, shade, shade, accent,
-                                    rounding, ImDrawFlags_RoundCornersAll);
+    MemoRectFilledMultiColorRounded(dl, memos.Fill, ImVec2(fill_from_x, a.y), ImVec2(fill_to_x, b.y), accent, shade,
+                                    shade, accent, rounding, ImDrawFlags_RoundCornersAll);
 }
 
-void DrawKnob(ImDrawList* dl, const SliderTrack& track, float x)
+void DrawKnob(ImDrawList* dl, DrawMemo& memo, const SliderTrack& track, float x)
 {
     const float radius = std::round(KitMetricBase(KitMetric_SliderTrackHeight) * 0.5f * gKitState->Scale);
     const ImVec2 centre(track.Rect.Min.x + x, track.Rect.GetCenter().y);
-    dl->AddCircleFilled(centre, radius, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), 30);
+    MemoCircleFilled(dl, memo, centre, radius, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), 30);
 }
 
 // The label at the top left and the value at the top right of the strip above
 // the track, both starting a little above the item.
-void DrawTexts(ImDrawList* dl, const KitItem& item, const SliderTrack& track, std::string_view label,
-               const char* value_text, const char* value_end)
+void DrawTexts(ImDrawList* dl, SliderMemos& memos, const KitItem& item, const SliderTrack& track,
+               std::string_view label, const char* value_text, const char* value_end)
 {
     const KitColorTable& colors = *gKitColorTable;
     ImFont* font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
     const ImVec2 a(item.Bb.Min.x, item.Bb.Min.y - std::round(3 * gKitState->Scale));
     const ImVec2 b(track.Rect.Max.x, track.Rect.Min.y);
-    DrawTextClipped(dl, font, a, b, ColorWithGlobalAlpha(colors[KitColor_TextDim], 1), label.data(),
+    MemoTextClipped(dl, memos.Label, font, a, b, ColorWithGlobalAlpha(colors[KitColor_TextDim], 1), label.data(),
                     KitLabelEnd(label), ImVec2(0, 0));
-    DrawTextClipped(dl, font, a, b, ColorWithGlobalAlpha(colors[KitColor_Text], 1), value_text, value_end,
+    MemoTextClipped(dl, memos.Value, font, a, b, ColorWithGlobalAlpha(colors[KitColor_Text], 1), value_text, value_end,
                     ImVec2(1, 0));
 }
 
@@ -128,9 +129,9 @@ KitItem SingleSlider(std::string_view label, V* value, V min, V max, std::string
     char text[kValueTextSize];
     const int length = FormatValue(text, sizeof(text), format.data(), anim.Shown);
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    DrawTrack(dl, track, track.Rect.Min.x, track.Rect.Min.x + anim.KnobX);
-    DrawKnob(dl, track, anim.KnobX);
-    DrawTexts(dl, item, track, label, text, text + length);
+    DrawTrack(dl, anim.Memos, track, track.Rect.Min.x, track.Rect.Min.x + anim.KnobX);
+    DrawKnob(dl, anim.Memos.Knobs[0], track, anim.KnobX);
+    DrawTexts(dl, anim.Memos, item, track, label, text, text + length);
 
     if (EntranceReplays())
         anim.KnobX = 0;
@@ -177,10 +178,10 @@ KitItem RangeSlider(std::string_view label, V* lo, V* hi, V min, V max, V min_ga
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float left = track.Rect.Min.x;
-    DrawTrack(dl, track, left + anim.LoX, left + anim.HiX);
-    DrawKnob(dl, track, anim.LoX);
-    DrawKnob(dl, track, anim.HiX);
-    DrawTexts(dl, item, track, label, text, text + length);
+    DrawTrack(dl, anim.Memos, track, left + anim.LoX, left + anim.HiX);
+    DrawKnob(dl, anim.Memos.Knobs[0], track, anim.LoX);
+    DrawKnob(dl, anim.Memos.Knobs[1], track, anim.HiX);
+    DrawTexts(dl, anim.Memos, item, track, label, text, text + length);
 
     if (EntranceReplays()) {
         anim.LoX = 0;

@@ -10,12 +10,24 @@
 #include <cstdint>
 #include <string_view>
 
+#include "draw_memo.h"
 #include "kit_item.h"
+
+// What a slider drew last, for frames that draw it again unchanged.
+struct SliderMemos {
+    DrawMemo Track;
+    DrawMemo Outline;
+    DrawMemo Fill;
+    DrawMemo Knobs[2];
+    DrawMemo Label;
+    DrawMemo Value;
+};
 
 template <class V>
 struct SliderAnim {
     float KnobX = 0;  // knob centre from the track's left end
     V Shown = 0;      // the number on show
+    SliderMemos Memos;
 };
 
 template <class V>
@@ -26,6 +38,7 @@ struct RangeSliderAnim {
     bool DragHi = false;
     V ShownLo = 0;
     V ShownHi = 0;
+    SliderMemos Memos;
 };
 
 // Clicked is set in every frame the track is held.

@@ -52,15 +52,16 @@ KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
     ImDrawList* dl = on_foreground ? ImGui::GetForegroundDrawList() : ImGui::GetWindowDrawList();
     const KitColorTable& colors = *gKitColorTable;
     const float rounding = KitMetric(KitMetric_TextFieldRounding);
-    DrawRectFilled(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
+    MemoRectFilled(dl, anim.FrameMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
                    ImDrawFlags_RoundCornersAll);
-    DrawRect(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
+    MemoRect(dl, anim.OutlineMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
              ImDrawFlags_RoundCornersAll, std::round(s));
-    DrawTextClipped(dl, icon_font, glyph_box.Min, glyph_box.Max, ColorWithGlobalAlpha(colors[KitColor_Text], 1), "J",
-                    nullptr, ImVec2(0.5f, 0.5f));
-    DrawTextClipped(dl, text_font, ImVec2(text_area.Min.x + inset + anim.Offset, bb.Min.y),
-                    ImVec2(text_area.Max.x, bb.Max.y), ColorWithGlobalAlpha(colors[KitColor_TextDim], 1 - anim.Fill),
-                    label.data(), nullptr, ImVec2(0.0f, 0.5f));
+    MemoTextClipped(dl, anim.GlyphMemo, icon_font, glyph_box.Min, glyph_box.Max,
+                    ColorWithGlobalAlpha(colors[KitColor_Text], 1), "J", nullptr, ImVec2(0.5f, 0.5f));
+    MemoTextClipped(dl, anim.PlaceholderMemo, text_font, ImVec2(text_area.Min.x + inset + anim.Offset, bb.Min.y),
+                    ImVec2(text_area.Max.x, bb.Max.y),
+                    ColorWithGlobalAlpha(colors[KitColor_TextDim], 1 - anim.Fill), label.data(), nullptr,
+                    ImVec2(0.0f, 0.5f));
 
     ImGui::PushFont(text_font);
     KitPushStyleVar(KitStyleVar_FrameRounding, KitMetric(KitMetric_TextEditRounding));

@@ -5,12 +5,17 @@
 
 #include <string_view>
 
+#include "draw_memo.h"
 #include "kit_item.h"
 
 struct FieldAnim {
     bool Active = false;  // being edited this frame, as the text core reports it
     float Fill = 0;       // 0 empty .. 1 holding text: the placeholder fades by it
     float Offset = 0;     // the placeholder's slide to the right, in pixels
+    DrawMemo FrameMemo;   // the frame, glyph and placeholder as last drawn
+    DrawMemo OutlineMemo;
+    DrawMemo GlyphMemo;
+    DrawMemo PlaceholderMemo;
 };
 
 // The record of the field whose item has `item_id`: found under the ID, in

@@ -23,6 +23,8 @@ protected:
         float FringeScale = 1;     // the width of the anti-aliased fringe
         ImVec2 Offset{0, 0};       // moves every shape
         ImU32 Col = IM_COL32(10, 200, 30, 255);
+        ImVec2 ClipMax{0, 0};      // the list's clip rectangle from (0, 0), when set
+        float GlyphOffset = 0;     // the font's glyphs moved by this much in a rebuilt atlas
     };
 
     // One shape of each kind the memos serve, drawn either way.
@@ -54,6 +56,58 @@ protected:
                     dl->AddCircleFilled(centre + f.Offset, radius, f.Col, segments);
             };
         };
+        const auto gradient = [](ImVec2 a, ImVec2 b, float rounding) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                const ImU32 shade = IM_COL32(0, 40, 90, 255);
+                constexpr ImDrawFlags kAll = ImDrawFlags_RoundCornersAll;
+                if (memo != nullptr)
+                    MemoRectFilledMultiColorRounded(dl, *memo, a + f.Offset, b + f.Offset, f.Col, shade, shade, f.Col,
+                                                    rounding, kAll);
+                else
+                    DrawRectFilledMultiColorRounded(dl, a + f.Offset, b + f.Offset, f.Col, shade, shade, f.Col,
+                                                    rounding, kAll);
+            };
+        };
+        const auto text = [](ImVec2 a, ImVec2 b, const char* label, ImVec2 align) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+                if (memo != nullptr)
+                    MemoTextClipped(dl, *memo, font, a + f.Offset, b + f.Offset, f.Col, label, nullptr, align);
+                else
+                    DrawTextClipped(dl, font, a + f.Offset, b + f.Offset, f.Col, label, nullptr, align);
+            };
+        };
+        const auto line = [](ImVec2 a, ImVec2 b, float thickness) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                if (memo != nullptr)
+                    MemoLine(dl, *memo, a + f.Offset, b + f.Offset, f.Col, thickness);
+                else
+                    DrawLine(dl, a + f.Offset, b + f.Offset, f.Col, thickness);
+            };
+        };
+        const auto ring = [](ImVec2 centre, float radius, int segments, float thickness) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                if (memo != nullptr)
+                    MemoCircle(dl, *memo, centre + f.Offset, radius, f.Col, segments, thickness);
+                else
+                    dl->AddCircle(centre + f.Offset, radius, f.Col, segments, thickness);
+            };
+        };
+        // A shadow round a rounded rectangle whose points lie on the path.
+        const auto shadow = [](ImVec2 a, ImVec2 b, float thickness) -> Shape {
+            return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
+                const int start = dl->_Path.Size;
+                dl->PathRect(a + f.Offset, b + f.Offset, 4);
+                const ImVec2* points = dl->_Path.Data + start;
+                const int count = dl->_Path.Size - start;
+                const ImU32 col = f.Col & 0x80FFFFFF;
+                if (memo != nullptr)
+                    MemoConvexPolyShadow(dl, *memo, points, count, col, thickness, ImVec2(0, 2));
+                else
+                    DrawConvexPolyShadow(dl, points, count, col, thickness, ImVec2(0, 2));
+                dl->_Path.shrink(start);
+            };
+        };
         return {
             fill({10, 10}, {60, 25}, 7.5f, ImDrawFlags_RoundCornersAll),
             fill({10.5f, 30}, {90, 61.25f}, 4, ImDrawFlags_RoundCornersTop),
@@ -64,8 +118,26 @@ protected:
             circle({150, 40}, 4.5f, 30),
             circle({150, 60}, 20, 0),  // automatic segments
             circle({150, 90}, 0.25f, 12),
+            gradient({10, 210}, {120, 220}, 5),
+            gradient({10, 225}, {120, 235}, 0),  // the library's four-vertex gradient
+            text({10, 240}, {200, 260}, "Label", {0, 0.5f}),
+            text({10, 265}, {40, 280}, "A longer label, cut", {0, 0}),  // finely clipped
+            text({10, 285}, {200, 300}, "1.0x", {1, 0}),
+            text({10, 305}, {200, 340}, "two\nlines", {0, 0}),
+            text({10, 345}, {200, 360}, "", {0, 0}),  // draws nothing
+            line({220, 10}, {300, 10}, 1),
+            line({220, 20}, {300, 40}, 2.5f),
+            ring({250, 80}, 10, 30, 1),
+            ring({250, 120}, 15, 0, 2),  // automatic segments
+            shadow({220, 160}, {300, 200}, 6),  // drawn whatever the path and colour
+            text({10, 365}, {200, 380}, nullptr, {0, 0}),  // an empty view with no pointer: nothing
         };
     }
+    static constexpr size_t kShadow = 20;
+    static constexpr size_t kNullText = 21;
+    static constexpr size_t kSubPixelCircle = 8;  // draws nothing
+    static constexpr size_t kFirstText = 11;
+    static constexpr size_t kEmptyText = 15;
 
     static void Prepare(ImDrawList& dl, const Frame& f)
     {
@@ -78,7 +150,10 @@ protected:
         if (!f.AntiAliased)
             dl.Flags &= ~(ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AntiAliasedLines);
         dl._FringeScale = f.FringeScale;
-        dl.PushClipRectFullScreen();
+        if (f.ClipMax.x > 0)
+            dl.PushClipRect(ImVec2(0, 0), f.ClipMax);
+        else
+            dl.PushClipRectFullScreen();
         dl.PushTextureID(ImGui::GetIO().Fonts->TexID);
         if (f.Padding > 0) {
             dl.PrimReserve(0, f.Padding);
@@ -130,6 +205,10 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
     wrapped.VtxOffset = false;  // the library cuts its indices to 16 bits
     Frame negative_zero = shifted;
     negative_zero.Offset = ImVec2(-0.0f, 0);  // -0 moves nothing but is another input
+    Frame clipped = shifted;
+    clipped.ClipMax = ImVec2(150, 290);  // culls glyphs and lines of text
+    Frame rebuilt;
+    rebuilt.GlyphOffset = 1;  // the same font object with its glyphs one pixel to the right
     const std::vector<std::pair<const char*, Frame>> frames = {
         {"first", Frame{}},
         {"again", Frame{}},
@@ -151,13 +230,22 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
         {"wrapped", wrapped},
         {"wrapped again", wrapped},
         {"negative zero", negative_zero},
+        {"clipped", clipped},
+        {"clipped again", clipped},
         {"first once more", Frame{}},
+        {"atlas rebuilt", rebuilt},
+        {"atlas rebuilt again", rebuilt},
     };
 
     const std::vector<Shape> shapes = Shapes();
-    constexpr size_t kSubPixelCircle = 8;  // draws nothing
     std::vector<DrawMemo> memos(shapes.size());
+    std::vector<ImDrawVert> before_rebuild, after_rebuild;
     for (const auto& [name, frame] : frames) {
+        ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+        if (atlas->ConfigData[0].GlyphOffset.x != frame.GlyphOffset) {
+            atlas->ConfigData[0].GlyphOffset.x = frame.GlyphOffset;
+            atlas->Build();
+        }
         Ui.Frame([&] {
             ImDrawList library(ImGui::GetDrawListSharedData());
             ImDrawList memoised(ImGui::GetDrawListSharedData());
@@ -172,13 +260,29 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
                 }
                 ExpectSameLists(library, memoised, std::string(name) + ", shape " + std::to_string(s));
             }
+            std::vector<ImDrawVert>* texts = std::strcmp(name, "first once more") == 0 ? &before_rebuild
+                                             : std::strcmp(name, "atlas rebuilt") == 0  ? &after_rebuild
+                                                                                         : nullptr;
+            if (texts != nullptr)
+                *texts = VerticesFrom(&library, 0);
         });
         // Each shape that draws is kept for the next frame, except one drawn
-        // over an open path (which is not the shape alone); a transparent one
-        // draws nothing and keeps what was kept.
-        for (size_t s = 0; s < shapes.size(); s++)
-            EXPECT_EQ(memos[s].Valid, s != kSubPixelCircle && !frame.OpenPath) << name << ", shape " << s;
+        // over an open path (which is not the shape alone; a shadow does not
+        // use the path); a transparent one draws nothing and keeps what was
+        // kept. Text that might run past 16-bit indices is not kept either.
+        const bool overflow = frame.Padding > 60000 && frame.VtxOffset;
+        for (size_t s = 0; s < shapes.size(); s++) {
+            const bool below_clip = frame.ClipMax.x > 0 && s >= kFirstText + 2;
+            const bool text = (s >= kFirstText && s <= kEmptyText) || s == kNullText;
+            const bool draws = s != kSubPixelCircle && s != kEmptyText && s != kNullText && !(text && below_clip);
+            if (!text || !overflow) {
+                EXPECT_EQ(memos[s].Valid, draws && (!frame.OpenPath || s == kShadow)) << name << ", shape " << s;
+            }
+        }
     }
+    // The rebuild moved the glyphs while every other input stayed.
+    ASSERT_EQ(before_rebuild.size(), after_rebuild.size());
+    EXPECT_NE(std::memcmp(before_rebuild.data(), after_rebuild.data(), before_rebuild.size() * sizeof(ImDrawVert)), 0);
 }
 
 }  // namespace
