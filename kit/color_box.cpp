@@ -6,6 +6,7 @@
 #include "element_registry.h"
 #include "kit_metrics.h"
 #include "kit_state.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 void ColorBox(std::string_view label)
@@ -22,6 +23,6 @@ void ColorBox(std::string_view label)
 
     // The next cell to the left, as wide as the switch's box.
     const float s = gKitState->Scale;
-    slot.Min.x = cell.Min.x - std::round(2 * KitMetricBase(KitMetric_SwitchSlotWidth) * s);
+    slot.Min.x = cell.Min.x - RoundHalfAway(2 * KitMetricBase(KitMetric_SwitchSlotWidth) * s);
     slot.Max.x = cell.Min.x - KitMetric(KitMetric_SwitchSlotWidth);
 }

@@ -10,6 +10,7 @@
 #include "kit_layout.h"
 #include "kit_metrics.h"
 #include "kit_state.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 static KitItem BeginColorButton(std::string_view label)
@@ -25,7 +26,7 @@ static void DrawColorButtonFrame(ColorButtonMemos& memos, const ImRect& bb, floa
     const float rounding = KitMetric(KitMetric_SmallFrameRounding);
     MemoRectFilled(dl, memos.Fill, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
     MemoRect(dl, memos.Outline, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0,
-             std::round(gKitState->Scale));
+             RoundHalfAway(gKitState->Scale));
     MemoRectFilled(dl, memos.Lit, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], lit), rounding, 0);
 }
 

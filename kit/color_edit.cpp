@@ -17,6 +17,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "round_half_away.h"
 #include "screen_pixel.h"
 #include "widget_anim_map.h"
 
@@ -51,7 +52,7 @@ constexpr const char* kChannelLabels[4] = {"r_col", "g_col", "b_col", "a_col"};
 
 float Scaled(float base)
 {
-    return std::round(base * gKitState->Scale);
+    return RoundHalfAway(base * gKitState->Scale);
 }
 
 ImU32 Opaque(const ImVec4& rgb)
@@ -89,7 +90,7 @@ void DrawHeader(ColorEditMemos& memos, ImGuiWindow* popup, std::string_view labe
                    ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), KitMetric(KitMetric_ColorPopupRounding),
                    ImDrawFlags_RoundCornersTop);
     MemoLine(dl, memos.HeaderLine, ImVec2(pos.x, pos.y + Scaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) - 1)),
-             ImVec2(right, pos.y + strip - 1), ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), std::round(s));
+             ImVec2(right, pos.y + strip - 1), ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), RoundHalfAway(s));
     MemoTextClipped(dl, memos.HeaderText, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f),
                     ImVec2(pos.x + KitMetric(KitMetric_ColorPopupPaddingX), pos.y), ImVec2(right, pos.y + strip),
                     ColorWithGlobalAlpha(colors[KitColor_Text], 1), label.data(), KitLabelEnd(label),
@@ -134,7 +135,7 @@ void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
                          ImVec2(0, 0));
     dl->PathClear();
     MemoCircle(dl, memos.MarkerRing, c, q, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), 30,
-               std::round(s));
+               RoundHalfAway(s));
 }
 
 // A bar's handle at `x` from its left end.
@@ -173,8 +174,8 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
         const ImDrawFlags corners = i == 0 ? kLeftCorners : i == 5 ? kRightCorners : ImDrawFlags_RoundCornersNone;
         const ImU32 left = Opaque(kHueStops[i]), right = Opaque(kHueStops[i + 1]);
         MemoRectFilledMultiColorRounded(
-            dl, anim.Memos.Hue[i], ImVec2(hue_bar.Min.x + std::round(sixth * static_cast<float>(i)), hue_bar.Min.y + inset),
-            ImVec2(hue_bar.Min.x + std::round(sixth * static_cast<float>(i + 1)), hue_bar.Max.y - inset), left, right,
+            dl, anim.Memos.Hue[i], ImVec2(hue_bar.Min.x + RoundHalfAway(sixth * static_cast<float>(i)), hue_bar.Min.y + inset),
+            ImVec2(hue_bar.Min.x + RoundHalfAway(sixth * static_cast<float>(i + 1)), hue_bar.Max.y - inset), left, right,
             right, left, rounding, corners);
     }
     DrawBarHandle(dl, anim.Memos.HueHandle, hue_bar, anim.HueX);
@@ -273,7 +274,7 @@ void DrawWindow(ColorEditAnim& anim, std::string_view label, ImVec4* rgba, bool 
     const float s = gKitState->Scale;
     KitPushStyleVar(KitStyleVar_Alpha, anim.OpenT);
     KitPushStyleVar(KitStyleVar_WindowRounding, KitMetric(KitMetric_ColorPopupRounding));
-    KitPushStyleVar(KitStyleVar_PopupBorderSize, std::round(s));
+    KitPushStyleVar(KitStyleVar_PopupBorderSize, RoundHalfAway(s));
     KitPushStyleVar(KitStyleVar_WindowPadding,
                     ImVec2(KitMetric(KitMetric_ColorPopupPaddingX), KitMetric(KitMetric_ColorPopupPaddingY)));
     KitPushStyleVar(KitStyleVar_ItemSpacing,

@@ -9,6 +9,7 @@
 #include "kit_metrics.h"
 #include "kit_state.h"
 #include "kit_style.h"
+#include "round_half_away.h"
 #include "text_field.h"
 #include "text_input.h"
 
@@ -28,7 +29,7 @@ static KitItem ColorTextField(std::string_view label, char* buf, int buf_size, f
         MemoRectFilled(dl, anim.FrameMemo, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
                        rounding, ImDrawFlags_RoundCornersAll);
         MemoRect(dl, anim.OutlineMemo, item.Bb.Min, item.Bb.Max,
-                 ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0, std::round(s));
+                 ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0, RoundHalfAway(s));
     }
     ImGui::PushFont(GetCachedFont(*gFontCache, gTextFontTtf, 14.0f));
     KitPushStyleVar(KitStyleVar_FrameRounding, KitMetric(KitMetric_TextEditRounding));

@@ -24,17 +24,17 @@ enum MemoShape : int {
 
 // Bit equality field by field: the key was just written field by field, and
 // reading it back in wider words would stall on every shape of every frame.
-bool Same(float a, float b)
+[[gnu::always_inline]] inline bool Same(float a, float b)
 {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-bool Same(const ImVec2& a, const ImVec2& b)
+[[gnu::always_inline]] inline bool Same(const ImVec2& a, const ImVec2& b)
 {
     return Same(a.x, b.x) && Same(a.y, b.y);
 }
 
-bool Same(const ImVec4& a, const ImVec4& b)
+[[gnu::always_inline]] inline bool Same(const ImVec4& a, const ImVec4& b)
 {
     return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
 }
@@ -42,23 +42,65 @@ bool Same(const ImVec4& a, const ImVec4& b)
 bool SameKey(const DrawMemoKey& a, const DrawMemoKey& b)
 {
     return a.Shape == b.Shape && Same(a.A, b.A) && Same(a.B, b.B) && Same(a.Rounding, b.Rounding) &&
-           a.Flags == b.Flags && Same(a.Thickness, b.Thickness) && a.Segments == b.Segments &&
-           a.ListFlags == b.ListFlags && Same(a.FringeScale, b.FringeScale) && Same(a.CircleError, b.CircleError) &&
-           Same(a.WhiteUv, b.WhiteUv) && Same(a.LineUv, b.LineUv) && a.Colors[0] == b.Colors[0] &&
-           a.Colors[1] == b.Colors[1] && a.Colors[2] == b.Colors[2] && a.Colors[3] == b.Colors[3] &&
-           a.Font == b.Font && Same(a.FontSize, b.FontSize) && a.AtlasBuild == b.AtlasBuild &&
+           a.Flags == b.Flags && Same(a.Thickness, b.Thickness) && a.Segments == b.Segments && a.List == b.List &&
+           a.Words[0] == b.Words[0] && a.Words[1] == b.Words[1] && a.Words[2] == b.Words[2] &&
+           a.Words[3] == b.Words[3];
+}
+
+bool SameTextKey(const DrawMemoTextKey& a, const DrawMemoTextKey& b)
+{
+    return a.Font == b.Font && Same(a.FontSize, b.FontSize) && a.AtlasBuild == b.AtlasBuild &&
            Same(a.Align, b.Align) && Same(a.Clip, b.Clip);
 }
 
-DrawMemoKey KeyFor(const ImDrawList* dl, MemoShape shape)
+// What every shape reads of its list and the shared data: the list's flags
+// and fringe, the circle tolerance and the white pixel, as a stamp. Each
+// state met gets a stamp of its own, never given to another, so equal stamps
+// mean equal states; the last few states met keep theirs.
+struct ListState {
+    int Flags;
+    float FringeScale;
+    float CircleError;
+    ImVec2 WhiteUv;
+};
+
+unsigned int ListStamp(const ImDrawList* dl)
+{
+    constexpr int kKept = 4;
+    static ListState states[kKept];
+    static unsigned int stamps[kKept] = {};
+    static unsigned int next_stamp = 1;
+    static int next_slot = 0;
+    const ListState now{dl->Flags, dl->_FringeScale, dl->_Data->CircleSegmentMaxError, dl->_Data->TexUvWhitePixel};
+    for (int i = 0; i < kKept; i++) {
+        const ListState& s = states[i];
+        if (stamps[i] != 0 && s.Flags == now.Flags && Same(s.FringeScale, now.FringeScale) &&
+            Same(s.CircleError, now.CircleError) && Same(s.WhiteUv, now.WhiteUv))
+            return stamps[i];
+    }
+    const int slot = next_slot;
+    next_slot = (next_slot + 1) % kKept;
+    states[slot] = now;
+    stamps[slot] = next_stamp++;
+    return stamps[slot];
+}
+
+DrawMemoKey KeyFor(const ImDrawList* dl, MemoShape shape, const ImVec2& a, const ImVec2& b)
 {
     DrawMemoKey key;
     key.Shape = shape;
-    key.ListFlags = dl->Flags;
-    key.FringeScale = dl->_FringeScale;
-    key.CircleError = dl->_Data->CircleSegmentMaxError;
-    key.WhiteUv = dl->_Data->TexUvWhitePixel;
+    key.List = ListStamp(dl);
+    key.A = a;
+    key.B = b;
     return key;
+}
+
+void PutWords(DrawMemoKey& key, const ImVec4& v)
+{
+    key.Words[0] = std::bit_cast<ImU32>(v.x);
+    key.Words[1] = std::bit_cast<ImU32>(v.y);
+    key.Words[2] = std::bit_cast<ImU32>(v.z);
+    key.Words[3] = std::bit_cast<ImU32>(v.w);
 }
 
 ImU32 Transparent(ImU32 col)
@@ -184,6 +226,29 @@ ImVec4 LineUvFor(const ImDrawList* dl, float thickness)
     return ImVec4(0, 0, 0, 0);
 }
 
+// Whether pushing the font and popping it again would change nothing: the
+// current window's list draws with the font's texture into a command that
+// holds elements already and is what the pop restores (neither call then
+// adds, merges or retextures a command), and the font state the pop restores
+// is the present one.
+bool FontPushChangesNothing(const ImGuiContext& g, const ImFont* font)
+{
+    const ImGuiWindow* window = g.CurrentWindow;
+    const ImDrawList* list = window->DrawList;
+    const ImDrawCmd& cmd = list->CmdBuffer.back();
+    const ImFont* top = g.FontStack.empty() ? ImGui::GetDefaultFont() : g.FontStack.back();
+    const ImFontAtlas* atlas = top->ContainerAtlas;
+    const ImDrawListSharedData& shared = g.DrawListSharedData;
+    const ImTextureID restored = list->_TextureIdStack.Size != 0 ? list->_TextureIdStack.back() : ImTextureID{};
+    return list->_CmdHeader.TextureId == font->ContainerAtlas->TexID && list->_CmdHeader.TextureId == restored &&
+           cmd.TextureId == list->_CmdHeader.TextureId &&
+           cmd.ElemCount != 0 && cmd.UserCallback == nullptr && g.Font == top &&
+           g.FontBaseSize == ImMax(1.0f, g.IO.FontGlobalScale * top->FontSize * top->Scale) &&
+           g.FontSize == window->CalcFontSize() && shared.Font == top && shared.FontSize == g.FontSize &&
+           shared.TexUvWhitePixel.x == atlas->TexUvWhitePixel.x && shared.TexUvWhitePixel.y == atlas->TexUvWhitePixel.y &&
+           shared.TexUvLines == atlas->TexUvLines;
+}
+
 // Counts the builds of every atlas whose text is kept: the library's builder
 // behind one of the kit's own.
 unsigned int gAtlasBuilds = 0;
@@ -218,9 +283,7 @@ unsigned int AtlasBuild(ImFontAtlas* atlas)
 void MemoRectFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max, ImU32 col,
                     float rounding, ImDrawFlags flags)
 {
-    DrawMemoKey key = KeyFor(dl, MemoShape_RectFilled);
-    key.A = p_min;
-    key.B = p_max;
+    DrawMemoKey key = KeyFor(dl, MemoShape_RectFilled, p_min, p_max);
     key.Rounding = rounding;
     key.Flags = flags;
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
@@ -230,22 +293,18 @@ void MemoRectFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const I
 void MemoRect(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max, ImU32 col, float rounding,
               ImDrawFlags flags, float thickness)
 {
-    DrawMemoKey key = KeyFor(dl, MemoShape_Rect);
-    key.A = p_min;
-    key.B = p_max;
+    DrawMemoKey key = KeyFor(dl, MemoShape_Rect, p_min, p_max);
     key.Rounding = rounding;
     key.Flags = flags;
     key.Thickness = thickness;
-    key.LineUv = LineUvFor(dl, thickness);
+    PutWords(key, LineUvFor(dl, thickness));
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
                      [&] { DrawRect(dl, p_min, p_max, col, rounding, flags, thickness); });
 }
 
 void MemoCircleFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments)
 {
-    DrawMemoKey key = KeyFor(dl, MemoShape_CircleFilled);
-    key.A = centre;
-    key.B = ImVec2(radius, 0);
+    DrawMemoKey key = KeyFor(dl, MemoShape_CircleFilled, centre, ImVec2(radius, 0));
     key.Segments = segments;
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
                      [&] { dl->AddCircleFilled(centre, radius, col, segments); });
@@ -255,15 +314,13 @@ void MemoRectFilledMultiColorRounded(ImDrawList* dl, DrawMemo& memo, const ImVec
                                      ImU32 col_upr_left, ImU32 col_upr_right, ImU32 col_bot_right,
                                      ImU32 col_bot_left, float rounding, ImDrawFlags flags)
 {
-    DrawMemoKey key = KeyFor(dl, MemoShape_Gradient);
-    key.A = p_min;
-    key.B = p_max;
+    DrawMemoKey key = KeyFor(dl, MemoShape_Gradient, p_min, p_max);
     key.Rounding = rounding;
     key.Flags = flags;
-    key.Colors[0] = col_upr_left;
-    key.Colors[1] = col_upr_right;
-    key.Colors[2] = col_bot_right;
-    key.Colors[3] = col_bot_left;
+    key.Words[0] = col_upr_left;
+    key.Words[1] = col_upr_right;
+    key.Words[2] = col_bot_right;
+    key.Words[3] = col_bot_left;
     // Transparent only when all four corners are.
     const ImU32 alpha = (col_upr_left | col_upr_right | col_bot_right | col_bot_left) & IM_COL32_A_MASK;
     DrawShapeThrough(dl, memo, key, alpha, Colouring_AsKept, [&] {
@@ -275,56 +332,72 @@ void MemoRectFilledMultiColorRounded(ImDrawList* dl, DrawMemo& memo, const ImVec
 void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max,
                      ImU32 col, const char* text, const char* text_end, const ImVec2& align)
 {
-    ImGui::PushFont(font);  // as the plain call: the current font, and its texture on the current window's list
+    // The plain call pushes the font (its texture onto the current window's
+    // list) and pops it again; where that changes nothing it is left out.
+    const ImGuiContext& g = *GImGui;
+    ImFont* used = font != nullptr ? font : ImGui::GetDefaultFont();
+    const bool push = !FontPushChangesNothing(g, used);
+    if (push)
+        ImGui::PushFont(font);
     // Nothing to draw (an empty view may hold no pointer at all), and the
     // kept text stays.
     if ((col & IM_COL32_A_MASK) == 0 || text == text_end || *text == '\0') {
-        ImGui::PopFont();
+        if (push)
+            ImGui::PopFont();
         return;
     }
     if (text_end == nullptr)
         text_end = text + std::strlen(text);
-    const ImGuiContext& g = *GImGui;
-    DrawMemoKey key = KeyFor(dl, MemoShape_Text);
-    key.A = pos_min;
-    key.B = pos_max;
-    key.Font = g.Font;
-    key.FontSize = g.FontSize;
-    key.AtlasBuild = AtlasBuild(g.Font->ContainerAtlas);
-    key.Align = align;
-    key.Clip = dl->_CmdHeader.ClipRect;
+    // The drawn size: the font's size and scale, the global scale, and the
+    // window's and its parent's scales.
+    const ImGuiWindow* window = g.CurrentWindow;
+    DrawMemoKey key = KeyFor(dl, MemoShape_Text, pos_min, pos_max);
+    PutWords(key, ImVec4(used->Scale, g.IO.FontGlobalScale, window->FontWindowScale,
+                         window->ParentWindow != nullptr ? window->ParentWindow->FontWindowScale : 1.0f));
+    DrawMemoTextKey text_key;
+    text_key.Font = used;
+    text_key.FontSize = used->FontSize;
+    text_key.AtlasBuild = AtlasBuild(used->ContainerAtlas);
+    text_key.Align = align;
+    text_key.Clip = dl->_CmdHeader.ClipRect;
     // The library reserves four vertices a byte and gives back what it did
     // not use; a copy reserves only what is used, which starts a new command
     // at the same place only while the whole reservation cannot either.
     const size_t length = static_cast<size_t>(text_end - text);
     const bool may_split = sizeof(ImDrawIdx) == 2 && (dl->Flags & ImDrawListFlags_AllowVtxOffset) &&
                            dl->_VtxCurrentIdx + length * 4 >= (1u << 16);
-    const bool keepable = key.AtlasBuild != 0 && !may_split && dl->_Path.Size == 0;
-    DrawThrough(dl, memo, key, col, Colouring_Recolour, keepable, [&] { return SameExtra(memo, text, length); },
-                [&] { DrawTextClippedInCurrentFont(dl, pos_min, pos_max, col, text, text_end, align); });
+    const bool keepable = text_key.AtlasBuild != 0 && !may_split && dl->_Path.Size == 0;
+    DrawThrough(dl, memo, key, col, Colouring_Recolour, keepable,
+                [&] { return SameTextKey(memo.TextKey, text_key) && SameExtra(memo, text, length); },
+                [&] {
+                    if (!push)
+                        ImGui::PushFont(font);  // laying text out reads the current font
+                    DrawTextClippedInCurrentFont(dl, pos_min, pos_max, col, text, text_end, align);
+                    if (!push)
+                        ImGui::PopFont();
+                });
     KeepExtra(memo, text, length);
-    ImGui::PopFont();
+    if (memo.Valid)
+        memo.TextKey = text_key;
+    if (push)
+        ImGui::PopFont();
 }
 
 void MemoLine(ImDrawList* dl, DrawMemo& memo, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness)
 {
-    DrawMemoKey key = KeyFor(dl, MemoShape_Line);
-    key.A = p1;
-    key.B = p2;
+    DrawMemoKey key = KeyFor(dl, MemoShape_Line, p1, p2);
     key.Thickness = thickness;
-    key.LineUv = LineUvFor(dl, thickness);
+    PutWords(key, LineUvFor(dl, thickness));
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour, [&] { DrawLine(dl, p1, p2, col, thickness); });
 }
 
 void MemoCircle(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments,
                 float thickness)
 {
-    DrawMemoKey key = KeyFor(dl, MemoShape_Circle);
-    key.A = centre;
-    key.B = ImVec2(radius, 0);
+    DrawMemoKey key = KeyFor(dl, MemoShape_Circle, centre, ImVec2(radius, 0));
     key.Segments = segments;
     key.Thickness = thickness;
-    key.LineUv = LineUvFor(dl, thickness);
+    PutWords(key, LineUvFor(dl, thickness));
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
                      [&] { dl->AddCircle(centre, radius, col, segments, thickness); });
 }
@@ -334,10 +407,9 @@ void MemoCircle(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radi
 void MemoConvexPolyShadow(ImDrawList* dl, DrawMemo& memo, const ImVec2* points, int count, ImU32 col,
                           float thickness, const ImVec2& offset)
 {
-    DrawMemoKey key = KeyFor(dl, MemoShape_Shadow);
-    key.A = offset;
+    DrawMemoKey key = KeyFor(dl, MemoShape_Shadow, offset, ImVec2(0, 0));
     key.Thickness = thickness;
-    key.Colors[0] = col;
+    key.Words[0] = col;
     const size_t size = count > 0 ? static_cast<size_t>(count) * sizeof(ImVec2) : 0;
     DrawThrough(dl, memo, key, col, Colouring_AsKept, true, [&] { return SameExtra(memo, points, size); },
                 [&] { DrawConvexPolyShadow(dl, points, count, col, thickness, offset); });

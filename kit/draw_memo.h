@@ -18,36 +18,44 @@
 #include "imgui_internal.h"
 
 // Everything the library reads to tessellate one of the shapes below, compared
-// bit for bit (so -0 differs from 0, as it may in the vertices).
+// bit for bit (so -0 differs from 0, as it may in the vertices). Kept small:
+// every frame compares it for every shape.
 struct DrawMemoKey {
     int Shape = 0;
-    ImVec2 A{0, 0};  // the rectangle's corners, or the circle's centre and (radius, 0)
+    int Flags = 0;          // the shape's ImDrawFlags
+    int Segments = 0;       // circles only
+    unsigned int List = 0;  // the list's flags and fringe, the circle tolerance and white pixel (a stamp)
+    ImVec2 A{0, 0};         // the rectangle's corners, a circle's centre and (radius, 0), a line's ends
     ImVec2 B{0, 0};
     float Rounding = 0;
-    int Flags = 0;        // the shape's ImDrawFlags
-    float Thickness = 0;  // outlines only
-    int Segments = 0;     // circles only
-    int ListFlags = 0;
-    float FringeScale = 0;
-    float CircleError = 0;
-    ImVec2 WhiteUv{0, 0};
-    ImVec4 LineUv{0, 0, 0, 0};  // outlines drawn from the atlas's line texels only
-    ImU32 Colors[4] = {0, 0, 0, 0};  // gradients only: the corners' colours
-    const ImFont* Font = nullptr;    // text only: the font, its size, the build of its atlas
+    float Thickness = 0;    // outlines and lines only
+    // A gradient's corner colours; the atlas's line texels an outline is
+    // drawn from; for text the font's, the global, the window's and its
+    // parent's scales (as bits).
+    ImU32 Words[4] = {0, 0, 0, 0};
+};
+
+// What text is laid out from beyond the key: the font and its size, the build
+// of its atlas, the alignment and the list's clip rectangle (which culls
+// glyphs).
+struct DrawMemoTextKey {
+    const ImFont* Font = nullptr;
     float FontSize = 0;
     unsigned int AtlasBuild = 0;
     ImVec2 Align{0, 0};
-    ImVec4 Clip{0, 0, 0, 0};  // the list's clip rectangle, which culls glyphs
+    ImVec4 Clip{0, 0, 0, 0};
 };
 
+// What a frame touches to copy a kept shape comes first.
 struct DrawMemo {
-    DrawMemoKey Key;
     bool Valid = false;
     ImU32 Col = 0;          // the colour the kept vertices carry
     unsigned int Base = 0;  // the first vertex's index the kept indices count from
     ImVector<ImDrawVert> Vtx;
     ImVector<ImDrawIdx> Idx;
-    ImVector<char> Extra;  // what the key holds beyond its fields: the text drawn, a shadow's points
+    DrawMemoKey Key;
+    DrawMemoTextKey TextKey;  // text only
+    ImVector<char> Extra;     // what the key holds beyond its fields: the text drawn, a shadow's points
 };
 
 // DrawRectFilled, DrawRect and ImDrawList::AddCircleFilled through a memo.

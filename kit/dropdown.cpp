@@ -14,6 +14,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 // Rows shown at once; a longer list scrolls.
@@ -33,7 +34,7 @@ constexpr int kListStyleColors = 2;
 
 static float Scaled(float base)
 {
-    return std::round(base * gKitState->Scale);
+    return RoundHalfAway(base * gKitState->Scale);
 }
 
 static ImFont* TextFont()

@@ -12,6 +12,7 @@
 #include "kit_metrics.h"
 #include "kit_state.h"
 #include "kit_style.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 static ImFont* LabelFont()
@@ -63,7 +64,7 @@ KitItem KeySelectBox(std::string_view label, int* key)
     DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], anim.T * 0.2f),
                    rounding, 0);
     DrawRect(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(s));
+             ImDrawFlags_RoundCornersAll, RoundHalfAway(s));
     DrawTextClipped(dl, LabelFont(), item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_Text], 1), text,
                     nullptr, ImVec2(0.5f, 0.5f));
     return item;
@@ -75,7 +76,7 @@ static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4&
     const float rounding = KitMetric(KitMetric_KeyBoxRounding);
     DrawRectFilled(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding, 0);
     DrawRect(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
+             ImDrawFlags_RoundCornersAll, RoundHalfAway(gKitState->Scale));
     DrawRectFilled(dl, r.Min, r.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], t), rounding, 0);
     DrawTextClipped(dl, LabelFont(), r.Min, r.Max, ColorWithGlobalAlpha(text_color, 1), text, nullptr,
                     ImVec2(0.5f, 0.5f));

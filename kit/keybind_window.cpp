@@ -13,6 +13,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "round_half_away.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void DrawKeybindWindow(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_bo
     const float s = gKitState->Scale;
     KitPushStyleVar(KitStyleVar_Alpha, anim.PopupT);
     KitPushStyleVar(KitStyleVar_WindowRounding, KitMetric(KitMetric_KeyBoxRounding));
-    KitPushStyleVar(KitStyleVar_PopupBorderSize, std::round(s));
+    KitPushStyleVar(KitStyleVar_PopupBorderSize, RoundHalfAway(s));
     KitPushStyleVar(KitStyleVar_WindowPadding,
                     ImVec2(KitMetric(KitMetric_KeyPopupPaddingX), KitMetric(KitMetric_KeyPopupPaddingY)));
     KitPushStyleVar(KitStyleVar_ItemSpacing,
@@ -39,7 +40,7 @@ void DrawKeybindWindow(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_bo
     KitPushStyleColor(ImGuiCol_PopupBg, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1));
     KitPushStyleColor(ImGuiCol_Border, ColorWithGlobalAlpha(colors[KitColor_Border], 1));
 
-    const float half_width = std::round(KitMetricBase(KitMetric_KeyPopupWidth) * 0.5f * s);
+    const float half_width = RoundHalfAway(KitMetricBase(KitMetric_KeyPopupWidth) * 0.5f * s);
     ImGui::SetNextWindowPos(ImVec2(gear_box.GetCenter().x - half_width, gear_box.Max.y + anim.PopupSlide),
                             ImGuiCond_Always, ImVec2(0, 0));
     KitSetNextWindowSize(ImVec2(KitMetric(KitMetric_KeyPopupWidth), 0));

@@ -10,6 +10,7 @@
 #include "kit_layout.h"
 #include "kit_metrics.h"
 #include "kit_state.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 KitItem KitButton(std::string_view label)
@@ -40,7 +41,7 @@ KitItem KitButton(std::string_view label)
                    ColorWithGlobalAlpha(colors[KitColor_Outline], anim.Hover * 0.3f), rounding,
                    ImDrawFlags_RoundCornersAll);
     MemoRect(dl, anim.OutlineMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
+             ImDrawFlags_RoundCornersAll, RoundHalfAway(gKitState->Scale));
     MemoTextClipped(dl, anim.LabelMemo, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), bb.Min, bb.Max,
                     ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), KitLabelEnd(label), ImVec2(0.5f, 0.5f));
     return item;

@@ -11,6 +11,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "legacy_window_flags.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 namespace {
@@ -44,7 +45,7 @@ void BeginCard(std::string_view title)
     MemoRectFilled(window->DrawList, anim.FillMemo, pos, max, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1),
                    rounding, ImDrawFlags_RoundCornersAll);
     MemoRect(window->DrawList, anim.OutlineMemo, pos, max, ColorWithGlobalAlpha(colors[KitColor_Border], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(s));
+             ImDrawFlags_RoundCornersAll, RoundHalfAway(s));
 
     KitPushStyleVar(KitStyleVar_WindowPadding,
                     ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)));
@@ -54,5 +55,5 @@ void BeginCard(std::string_view title)
     KitPushStyleVar(KitStyleVar_ItemSpacing,
                     ImVec2(KitMetric(KitMetric_CardSpacingX), KitMetric(KitMetric_CardSpacingY)));
     // The content size was measured when the child began: last frame's rows.
-    anim.Height = std::round(2 * KitMetricBase(KitMetric_CardPaddingY) * s) + ImGui::GetCurrentWindow()->ContentSize.y;
+    anim.Height = RoundHalfAway(2 * KitMetricBase(KitMetric_CardPaddingY) * s) + ImGui::GetCurrentWindow()->ContentSize.y;
 }

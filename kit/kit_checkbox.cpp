@@ -11,6 +11,7 @@
 #include "kit_layout.h"
 #include "kit_metrics.h"
 #include "kit_state.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 SwitchRects SwitchRowRects(const ImRect& row)
@@ -21,7 +22,7 @@ SwitchRects SwitchRowRects(const ImRect& row)
     const float right = ImMax(row.Max.x, left);
     const float track_min = ImMax(right - KitMetric(KitMetric_SwitchTrackWidth), left);
     const float slot = KitMetric(KitMetric_SwitchSlotWidth);
-    const float gear_min = ImMax(track_min - std::round(2 * KitMetricBase(KitMetric_SwitchSlotWidth) * gKitState->Scale), left);
+    const float gear_min = ImMax(track_min - RoundHalfAway(2 * KitMetricBase(KitMetric_SwitchSlotWidth) * gKitState->Scale), left);
     const float gear_max = ImMax(track_min - slot, left);
     return SwitchRects{ImRect(track_min, row.Min.y, right, row.Max.y), ImRect(gear_min, row.Min.y, gear_max, row.Max.y)};
 }
@@ -40,7 +41,7 @@ static void DrawSwitch(const KitItem& item, const SwitchRects& rects, CheckboxAn
                    ImDrawFlags_RoundCornersAll);
 
     const float knob_offset =
-        std::round((KitMetricBase(KitMetric_SwitchKnobRadius) + KitMetricBase(KitMetric_SwitchKnobMargin)) * s);
+        RoundHalfAway((KitMetricBase(KitMetric_SwitchKnobRadius) + KitMetricBase(KitMetric_SwitchKnobMargin)) * s);
     const ImVec2 knob(track.Min.x + knob_offset + anim.KnobX, (item.Bb.Min.y + item.Bb.Max.y) / 2);
     MemoCircleFilled(dl, anim.KnobMemo, knob, KitMetric(KitMetric_SwitchKnobRadius),
                      ColorWithGlobalAlpha(colors[KitColor_Accent], anim.KnobAlpha + 0.15f), 30);

@@ -5,6 +5,7 @@
 
 #include "heap_global.h"
 #include "kit_state.h"
+#include "round_half_away.h"
 
 KitMetrics* gKitMetrics = nullptr;
 
@@ -35,7 +36,7 @@ void InitKitMetrics()
 
 float KitMetric(KitMetricId entry)
 {
-    return std::round((*gKitMetrics)[entry] * gKitState->Scale);
+    return RoundHalfAway((*gKitMetrics)[entry] * gKitState->Scale);
 }
 
 float KitMetricBase(KitMetricId entry)

@@ -8,6 +8,7 @@
 #include "kit_colors.h"
 #include "kit_state.h"
 #include "kit_style.h"
+#include "round_half_away.h"
 #include "widget_anim_map.h"
 
 namespace {
@@ -103,7 +104,7 @@ void DrawScrollbar(ImGuiWindow* window, const ImRect& track, ImGuiAxis axis, flo
                        ColorWithGlobalAlpha(colors[KitColor_Accent], fade), rounding, ImDrawFlags_None);
 
     MemoRect(dl, anim.OutlineMemo, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_Border], fade), rounding,
-             ImDrawFlags_None, std::round(gKitState->Scale));
+             ImDrawFlags_None, RoundHalfAway(gKitState->Scale));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "kit_state.h"
+#include "round_half_away.h"
 
 #define KIT_VAR(count, field) KitStyleVarInfo{count, static_cast<unsigned>(offsetof(KitStyle, field))}
 const KitStyleVarInfo gKitStyleVarInfo[KitStyleVar_COUNT] = {
@@ -151,17 +152,17 @@ void KitPopStyleColor(int count)
 
 ImVec2 ScaledVec(const ImVec2& v, float s)
 {
-    return ImVec2(std::round(v.x * s), std::round(v.y * s));
+    return ImVec2(RoundHalfAway(v.x * s), RoundHalfAway(v.y * s));
 }
 
 ImVec2 ScaledVecXY(float x, float y, float s)
 {
-    return ImVec2(std::round(x * s), std::round(y * s));
+    return ImVec2(RoundHalfAway(x * s), RoundHalfAway(y * s));
 }
 
 float ScaledFloat(float v, float s, bool round_it)
 {
-    return round_it ? std::round(v * s) : v * s;
+    return round_it ? RoundHalfAway(v * s) : v * s;
 }
 
 void ApplyStyleScale()
@@ -177,5 +178,5 @@ void ApplyStyleScale()
     style.ScrollbarSize = ScaledFloat(ui.BaseScrollbarSize, s, true);
     style.ScrollbarSpacing = ScaledFloat(ui.BaseScrollbarSpacing, s, true);
     style.ScrollbarPadding = ScaledVec(ui.BaseScrollbarPadding, s);
-    style.ScrollbarRounding = std::round(ui.BaseScrollbarSize * 0.5f * s);
+    style.ScrollbarRounding = RoundHalfAway(ui.BaseScrollbarSize * 0.5f * s);
 }

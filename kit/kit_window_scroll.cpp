@@ -10,6 +10,7 @@
 #include "kit_state.h"
 #include "kit_window.h"
 #include "kit_window_parts.h"
+#include "round_half_away.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kWheelPassingNames[] = {"content_child"};
 
 float OverscrollMargin()
 {
-    return std::round(gKitState->Scale * gKitState->OverscrollMargin);
+    return RoundHalfAway(gKitState->Scale * gKitState->OverscrollMargin);
 }
 
 // Scroll positions are whole pixels but the range may not be: half a pixel
@@ -128,7 +129,7 @@ void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_item
         return;
     }
     if (!(window->Flags & ImGuiWindowFlags_NoScrollWithMouse) && window->Scroll.y != next.y)
-        window->Scroll.y = std::round(anim.ScrollY);
+        window->Scroll.y = RoundHalfAway(anim.ScrollY);
     // A target the view has reached is spent, so a later change of the content
     // size cannot replay it. While the wheel turns it stays, for the frame
     // after the wheel stops decides whether the view passes an end.

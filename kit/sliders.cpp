@@ -12,6 +12,7 @@
 #include "kit_layout.h"
 #include "kit_metrics.h"
 #include "kit_state.h"
+#include "round_half_away.h"
 #include "slider_values.h"
 #include "value_format.h"
 #include "widget_anim_map.h"
@@ -71,7 +72,7 @@ void DrawTrack(ImDrawList* dl, SliderMemos& memos, const SliderTrack& track, flo
     MemoRectFilled(dl, memos.Track, a, b, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
                    ImDrawFlags_RoundCornersAll);
     MemoRect(dl, memos.Outline, a, b, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
+             ImDrawFlags_RoundCornersAll, RoundHalfAway(gKitState->Scale));
     const ImU32 accent = ColorWithGlobalAlpha(colors[KitColor_Accent], 1);
     const ImU32 shade = ColorWithGlobalAlpha(AccentShade(colors[KitColor_Accent]), 1);
     MemoRectFilledMultiColorRounded(dl, memos.Fill, ImVec2(fill_from_x, a.y), ImVec2(fill_to_x, b.y), accent, shade,
@@ -80,7 +81,7 @@ void DrawTrack(ImDrawList* dl, SliderMemos& memos, const SliderTrack& track, flo
 
 void DrawKnob(ImDrawList* dl, DrawMemo& memo, const SliderTrack& track, float x)
 {
-    const float radius = std::round(KitMetricBase(KitMetric_SliderTrackHeight) * 0.5f * gKitState->Scale);
+    const float radius = RoundHalfAway(KitMetricBase(KitMetric_SliderTrackHeight) * 0.5f * gKitState->Scale);
     const ImVec2 centre(track.Rect.Min.x + x, track.Rect.GetCenter().y);
     MemoCircleFilled(dl, memo, centre, radius, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), 30);
 }
@@ -92,7 +93,7 @@ void DrawTexts(ImDrawList* dl, SliderMemos& memos, const KitItem& item, const Sl
 {
     const KitColorTable& colors = *gKitColorTable;
     ImFont* font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
-    const ImVec2 a(item.Bb.Min.x, item.Bb.Min.y - std::round(3 * gKitState->Scale));
+    const ImVec2 a(item.Bb.Min.x, item.Bb.Min.y - RoundHalfAway(3 * gKitState->Scale));
     const ImVec2 b(track.Rect.Max.x, track.Rect.Min.y);
     MemoTextClipped(dl, memos.Label, font, a, b, ColorWithGlobalAlpha(colors[KitColor_TextDim], 1), label.data(),
                     KitLabelEnd(label), ImVec2(0, 0));

@@ -13,6 +13,7 @@
 #include "kit_metrics.h"
 #include "kit_state.h"
 #include "kit_style.h"
+#include "round_half_away.h"
 #include "search_state.h"
 #include "text_input.h"
 #include "widget_anim_map.h"
@@ -38,7 +39,7 @@ KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
     ImFont* text_font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
     const float inset = KitMetric(KitMetric_TextFieldInset);
     const float glyph_width = KitCalcTextSize(icon_font, "J").x;
-    const float glyph_pad = std::round(2 * KitMetricBase(KitMetric_TextFieldInset) * s);
+    const float glyph_pad = RoundHalfAway(2 * KitMetricBase(KitMetric_TextFieldInset) * s);
     const ImRect text_area(bb.Min, ImVec2(bb.Max.x - glyph_width - glyph_pad, bb.Max.y));
     const ImRect glyph_box(ImVec2(text_area.Max.x, bb.Min.y), bb.Max);
 
@@ -55,7 +56,7 @@ KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
     MemoRectFilled(dl, anim.FrameMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
                    ImDrawFlags_RoundCornersAll);
     MemoRect(dl, anim.OutlineMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
-             ImDrawFlags_RoundCornersAll, std::round(s));
+             ImDrawFlags_RoundCornersAll, RoundHalfAway(s));
     MemoTextClipped(dl, anim.GlyphMemo, icon_font, glyph_box.Min, glyph_box.Max,
                     ColorWithGlobalAlpha(colors[KitColor_Text], 1), "J", nullptr, ImVec2(0.5f, 0.5f));
     MemoTextClipped(dl, anim.PlaceholderMemo, text_font, ImVec2(text_area.Min.x + inset + anim.Offset, bb.Min.y),

@@ -10,6 +10,7 @@
 #include "kit_item.h"
 #include "kit_state.h"
 #include "kit_style.h"
+#include "round_half_away.h"
 #include "text_edit_engine.h"
 #include "utf8_copy.h"
 #include "widget_anim_map.h"
@@ -432,7 +433,7 @@ bool KitInputTextEx(std::string_view label, std::string_view hint, char* buf, in
         if (cell.Overlaps(bb)) {
             const float line_x = bb.Min.x + anim.CaretX;
             DrawLine(dl, ImVec2(line_x, bb.Min.y + inset), ImVec2(line_x, bb.Max.y - inset),
-                     ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1.0f), std::round(gKitState->Scale));
+                     ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1.0f), RoundHalfAway(gKitState->Scale));
         }
         // The IME window sits at the true caret, one pixel left so it can cover it.
         g.PlatformImeData.WantVisible = true;

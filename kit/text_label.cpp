@@ -9,6 +9,7 @@
 #include "kit_item.h"
 #include "kit_layout.h"
 #include "kit_state.h"
+#include "round_half_away.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr float kTextLabelHeight = 22;  // at scale 1
 
 void DrawLabelRow(std::string_view label, ImU32 color)
 {
-    const float height = std::round(kTextLabelHeight * gKitState->Scale);
+    const float height = RoundHalfAway(kTextLabelHeight * gKitState->Scale);
     const KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, height));
     DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), item.Bb.Min,
                     item.Bb.Max, color, label.data(), KitLabelEnd(label), ImVec2(0.0f, 0.5f));
