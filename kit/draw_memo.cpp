@@ -108,13 +108,53 @@ ImU32 Transparent(ImU32 col)
     return col & ~IM_COL32_A_MASK;
 }
 
+ImDrawVert* KeptVertices(DrawMemo& memo)
+{
+    return reinterpret_cast<ImDrawVert*>(memo.Bytes.Data);
+}
+
+ImDrawIdx* KeptIndices(DrawMemo& memo)
+{
+    return reinterpret_cast<ImDrawIdx*>(memo.Bytes.Data + sizeof(ImDrawVert) * static_cast<size_t>(memo.VtxCount));
+}
+
+const char* KeptExtra(const DrawMemo& memo)
+{
+    return memo.Bytes.Data + sizeof(ImDrawVert) * static_cast<size_t>(memo.VtxCount) +
+           sizeof(ImDrawIdx) * static_cast<size_t>(memo.IdxCount);
+}
+
+// Byte equality for the short runs keys hold beyond their fields (labels,
+// a shadow's points), a word at a time.
+bool SameBytes(const char* a, const char* b, size_t size)
+{
+    for (; size >= 8; size -= 8, a += 8, b += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; size > 0; size--, a++, b++)
+        if (*a != *b)
+            return false;
+    return true;
+}
+
+// The bytes a key holds beyond its fields.
+bool SameExtra(const DrawMemo& memo, const void* data, size_t size)
+{
+    return static_cast<size_t>(memo.ExtraSize) == size && SameBytes(KeptExtra(memo), static_cast<const char*>(data), size);
+}
+
 // Every vertex of the kept shape carries the colour or its transparent twin
 // (the anti-aliased fringe); a new colour replaces each by its counterpart.
 void Recolour(DrawMemo& memo, ImU32 col)
 {
     const ImU32 old_col = memo.Col;
-    for (ImDrawVert& v : memo.Vtx)
-        v.col = v.col == old_col ? col : Transparent(col);
+    ImDrawVert* v = KeptVertices(memo);
+    for (int i = 0; i < memo.VtxCount; i++)
+        v[i].col = v[i].col == old_col ? col : Transparent(col);
     memo.Col = col;
 }
 
@@ -124,24 +164,27 @@ void Replay(ImDrawList* dl, DrawMemo& memo, ImU32 col)
 {
     if (col != memo.Col)
         Recolour(memo, col);
-    dl->PrimReserve(memo.Idx.Size, memo.Vtx.Size);
+    dl->PrimReserve(memo.IdxCount, memo.VtxCount);
     const unsigned int base = dl->_VtxCurrentIdx;
+    ImDrawIdx* indices = KeptIndices(memo);
     if (base != memo.Base) {
-        for (ImDrawIdx& idx : memo.Idx)
-            idx = static_cast<ImDrawIdx>(idx - memo.Base + base);
+        for (int i = 0; i < memo.IdxCount; i++)
+            indices[i] = static_cast<ImDrawIdx>(indices[i] - memo.Base + base);
         memo.Base = base;
     }
-    std::memcpy(dl->_VtxWritePtr, memo.Vtx.Data, memo.Vtx.size_in_bytes());
-    std::memcpy(dl->_IdxWritePtr, memo.Idx.Data, memo.Idx.size_in_bytes());
-    dl->_VtxWritePtr += memo.Vtx.Size;
-    dl->_IdxWritePtr += memo.Idx.Size;
-    dl->_VtxCurrentIdx += memo.Vtx.Size;
+    std::memcpy(dl->_VtxWritePtr, KeptVertices(memo), sizeof(ImDrawVert) * static_cast<size_t>(memo.VtxCount));
+    std::memcpy(dl->_IdxWritePtr, indices, sizeof(ImDrawIdx) * static_cast<size_t>(memo.IdxCount));
+    dl->_VtxWritePtr += memo.VtxCount;
+    dl->_IdxWritePtr += memo.IdxCount;
+    dl->_VtxCurrentIdx += static_cast<unsigned int>(memo.VtxCount);
 }
 
 // Keeps what the library just appended from (vtx_start, idx_start): one
 // reservation whose indices all name its own vertices, in the colour and its
-// transparent twin when it is to be recoloured. Anything else is not kept.
-bool Keep(const ImDrawList* dl, DrawMemo& memo, int vtx_start, int idx_start, ImU32 col, bool recolour)
+// transparent twin when it is to be recoloured; and the key's extra bytes.
+// Anything else is not kept.
+bool Keep(const ImDrawList* dl, DrawMemo& memo, int vtx_start, int idx_start, ImU32 col, bool recolour,
+          const void* extra, size_t extra_size)
 {
     const int vtx_count = dl->VtxBuffer.Size - vtx_start;
     const int idx_count = dl->IdxBuffer.Size - idx_start;
@@ -156,10 +199,16 @@ bool Keep(const ImDrawList* dl, DrawMemo& memo, int vtx_start, int idx_start, Im
     for (int i = 0; i < idx_count; i++)
         if (static_cast<ImDrawIdx>(dl->IdxBuffer.Data[idx_start + i] - base) >= static_cast<unsigned int>(vtx_count))
             return false;
-    memo.Vtx.resize(vtx_count);
-    std::memcpy(memo.Vtx.Data, dl->VtxBuffer.Data + vtx_start, memo.Vtx.size_in_bytes());
-    memo.Idx.resize(idx_count);
-    std::memcpy(memo.Idx.Data, dl->IdxBuffer.Data + idx_start, memo.Idx.size_in_bytes());
+    const size_t vtx_bytes = sizeof(ImDrawVert) * static_cast<size_t>(vtx_count);
+    const size_t idx_bytes = sizeof(ImDrawIdx) * static_cast<size_t>(idx_count);
+    memo.Bytes.resize(static_cast<int>(vtx_bytes + idx_bytes + extra_size));
+    memo.VtxCount = vtx_count;
+    memo.IdxCount = idx_count;
+    memo.ExtraSize = static_cast<int>(extra_size);
+    std::memcpy(memo.Bytes.Data, dl->VtxBuffer.Data + vtx_start, vtx_bytes);
+    std::memcpy(memo.Bytes.Data + vtx_bytes, dl->IdxBuffer.Data + idx_start, idx_bytes);
+    if (extra_size > 0)
+        std::memcpy(memo.Bytes.Data + vtx_bytes + idx_bytes, extra, extra_size);
     memo.Col = col;
     memo.Base = base;
     return true;
@@ -175,18 +224,20 @@ enum Colouring : bool {
 // The shape from the memo when its key matches (and `same_extra` agrees),
 // else drawn and kept. `keepable` is false when this draw's result cannot
 // stand for the next one.
-template <class Extra, class Draw>
+// `extra` (extra_size bytes) is what the key holds beyond its fields.
+template <class Same, class Draw>
 void DrawThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, ImU32 col, Colouring colouring,
-                 bool keepable, Extra same_extra, Draw draw)
+                 bool keepable, const void* extra, size_t extra_size, Same same_rest, Draw draw)
 {
-    if (keepable && memo.Valid && SameKey(memo.Key, key) && same_extra()) {
+    if (keepable && memo.Valid && SameKey(memo.Key, key) && same_rest() && SameExtra(memo, extra, extra_size)) {
         Replay(dl, memo, colouring == Colouring_Recolour ? col : memo.Col);
         return;
     }
     const int vtx_start = dl->VtxBuffer.Size;
     const int idx_start = dl->IdxBuffer.Size;
     draw();
-    memo.Valid = keepable && Keep(dl, memo, vtx_start, idx_start, col, colouring == Colouring_Recolour);
+    memo.Valid = keepable && Keep(dl, memo, vtx_start, idx_start, col, colouring == Colouring_Recolour, extra,
+                                  extra_size);
     if (memo.Valid)
         memo.Key = key;
 }
@@ -199,21 +250,7 @@ void DrawShapeThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, Im
 {
     if ((col & IM_COL32_A_MASK) == 0)
         return;
-    DrawThrough(dl, memo, key, col, colouring, dl->_Path.Size == 0, [] { return true; }, draw);
-}
-
-// The bytes a key holds beyond its fields.
-bool SameExtra(const DrawMemo& memo, const void* data, size_t size)
-{
-    return static_cast<size_t>(memo.Extra.Size) == size && (size == 0 || std::memcmp(memo.Extra.Data, data, size) == 0);
-}
-
-void KeepExtra(DrawMemo& memo, const void* data, size_t size)
-{
-    if (!memo.Valid || SameExtra(memo, data, size))
-        return;
-    memo.Extra.resize(static_cast<int>(size));
-    std::memcpy(memo.Extra.Data, data, size);
+    DrawThrough(dl, memo, key, col, colouring, dl->_Path.Size == 0, nullptr, 0, [] { return true; }, draw);
 }
 
 // Whole-pixel anti-aliased lines may be drawn from the atlas's line texels.
@@ -367,8 +404,8 @@ void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2&
     const bool may_split = sizeof(ImDrawIdx) == 2 && (dl->Flags & ImDrawListFlags_AllowVtxOffset) &&
                            dl->_VtxCurrentIdx + length * 4 >= (1u << 16);
     const bool keepable = text_key.AtlasBuild != 0 && !may_split && dl->_Path.Size == 0;
-    DrawThrough(dl, memo, key, col, Colouring_Recolour, keepable,
-                [&] { return SameTextKey(memo.TextKey, text_key) && SameExtra(memo, text, length); },
+    DrawThrough(dl, memo, key, col, Colouring_Recolour, keepable, text, length,
+                [&] { return SameTextKey(memo.TextKey, text_key); },
                 [&] {
                     if (!push)
                         ImGui::PushFont(font);  // laying text out reads the current font
@@ -376,7 +413,6 @@ void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2&
                     if (!push)
                         ImGui::PopFont();
                 });
-    KeepExtra(memo, text, length);
     if (memo.Valid)
         memo.TextKey = text_key;
     if (push)
@@ -411,7 +447,6 @@ void MemoConvexPolyShadow(ImDrawList* dl, DrawMemo& memo, const ImVec2* points, 
     key.Thickness = thickness;
     key.Words[0] = col;
     const size_t size = count > 0 ? static_cast<size_t>(count) * sizeof(ImVec2) : 0;
-    DrawThrough(dl, memo, key, col, Colouring_AsKept, true, [&] { return SameExtra(memo, points, size); },
+    DrawThrough(dl, memo, key, col, Colouring_AsKept, true, points, size, [] { return true; },
                 [&] { DrawConvexPolyShadow(dl, points, count, col, thickness, offset); });
-    KeepExtra(memo, points, size);
 }

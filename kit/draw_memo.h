@@ -46,16 +46,18 @@ struct DrawMemoTextKey {
     ImVec4 Clip{0, 0, 0, 0};
 };
 
-// What a frame touches to copy a kept shape comes first.
+// What a frame touches to copy a kept shape comes first; the kept vertices,
+// indices and extra bytes lie in one block, read in one sweep.
 struct DrawMemo {
     bool Valid = false;
     ImU32 Col = 0;          // the colour the kept vertices carry
     unsigned int Base = 0;  // the first vertex's index the kept indices count from
-    ImVector<ImDrawVert> Vtx;
-    ImVector<ImDrawIdx> Idx;
+    int VtxCount = 0;
+    int IdxCount = 0;
+    int ExtraSize = 0;      // what the key holds beyond its fields: the text drawn, a shadow's points
+    ImVector<char> Bytes;   // the vertices, then the indices, then the extra bytes
     DrawMemoKey Key;
     DrawMemoTextKey TextKey;  // text only
-    ImVector<char> Extra;     // what the key holds beyond its fields: the text drawn, a shadow's points
 };
 
 // DrawRectFilled, DrawRect and ImDrawList::AddCircleFilled through a memo.
