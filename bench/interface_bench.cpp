@@ -43,6 +43,10 @@ void Measure(benchmark::State& state, Scene kind, bool kit)
     for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
         windows += w->WasActive && std::strncmp(w->Name, "Debug##", 7) != 0 ? 1 : 0;
     state.counters["windows"] = windows;
+    // What the frame hands to the renderer: the kit's rounded shapes are
+    // finer than the library's, so copying its output costs more.
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["indices"] = ImGui::GetDrawData()->TotalIdxCount;
     if (page != nullptr)
         state.SetLabel(std::to_string(page->Section) + "/" + std::to_string(page->PageId) +
                        (kind == Scene::Page ? "" : " search"));

@@ -30,6 +30,8 @@ void RunFrames(benchmark::State& state, Draw draw)
     for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
         drawn += w->WasActive && std::strncmp(w->Name, "Debug##", 7) != 0 ? 1 : 0;
     state.counters["windows"] = drawn;
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["indices"] = ImGui::GetDrawData()->TotalIdxCount;
 }
 
 void BM_KitSlidersAndDropdowns(benchmark::State& state)

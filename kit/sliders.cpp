@@ -1,7 +1,10 @@
 #include "sliders.h"
 
+#include <bit>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "animate.h"
 #include "draw_helpers.h"
@@ -16,9 +19,6 @@
 #include "slider_values.h"
 #include "value_format.h"
 #include "widget_anim_map.h"
-
-// printf's output for one value is cut to this buffer (63 characters).
-constexpr int kValueTextSize = 64;
 
 ImVec4 AccentShade(const ImVec4& accent)
 {
@@ -101,6 +101,98 @@ void DrawTexts(ImDrawList* dl, SliderMemos& memos, const KitItem& item, const Sl
                     ImVec2(1, 0));
 }
 
+std::uint32_t ValueBits(float v)
+{
+    return std::bit_cast<std::uint32_t>(v);
+}
+
+std::uint32_t ValueBits(int32_t v)
+{
+    return static_cast<std::uint32_t>(v);
+}
+
+// The whole format, terminator included, against the kept one.
+bool SameFormat(const char (&kept)[16], const char* format)
+{
+    for (size_t i = 0; i < sizeof(kept); i++) {
+        if (kept[i] != format[i])
+            return false;
+        if (format[i] == '\0')
+            return true;
+    }
+    return false;
+}
+
+// Whether the text in the cache is what printing `values` (one, or a range's
+// two) with the format would give now: printf's output for these formats
+// follows only the value, the format and the decimal point.
+template <class V>
+bool KeptValueText(const SliderValueText& kept, const char* format, const V* values, int count, char point)
+{
+    if (!kept.Valid || kept.Point != point || !SameFormat(kept.Format, format))
+        return false;
+    for (int i = 0; i < count; i++)
+        if (kept.Values[i] != ValueBits(values[i]))
+            return false;
+    return true;
+}
+
+// Notes what the cache's text was made from; a format too long to keep
+// leaves it unused.
+template <class V>
+void KeepValueText(SliderValueText& kept, const char* format, const V* values, int count, char point, int length)
+{
+    const size_t format_length = std::strlen(format);
+    kept.Valid = format_length < sizeof(kept.Format);
+    if (!kept.Valid)
+        return;
+    std::memcpy(kept.Format, format, format_length + 1);
+    for (int i = 0; i < count; i++)
+        kept.Values[i] = ValueBits(values[i]);
+    kept.Point = point;
+    kept.Length = length;
+}
+
+char DecimalPoint()
+{
+    return *std::localeconv()->decimal_point;
+}
+
+// One value printed with the format, into a buffer of a single value's size.
+template <class V>
+const char* SingleValueText(SliderValueText& kept, const char* format, V value, int* length)
+{
+    const char point = DecimalPoint();
+    if (!KeptValueText(kept, format, &value, 1, point)) {
+        const int written = FormatValue(kept.Text, kValueTextSize, format, value);
+        KeepValueText(kept, format, &value, 1, point, written);
+        *length = written;
+        return kept.Text;
+    }
+    *length = kept.Length;
+    return kept.Text;
+}
+
+// A range's two values, each printed with the format, joined by ", ".
+template <class V>
+const char* RangeValueText(SliderValueText& kept, const char* format, V lo, V hi, int* length)
+{
+    const char point = DecimalPoint();
+    const V values[2] = {lo, hi};
+    if (KeptValueText(kept, format, values, 2, point)) {
+        *length = kept.Length;
+        return kept.Text;
+    }
+    char lo_text[kValueTextSize];
+    char hi_text[kValueTextSize];
+    FormatValue(lo_text, sizeof(lo_text), format, lo);
+    FormatValue(hi_text, sizeof(hi_text), format, hi);
+    const int written = std::snprintf(kept.Text, sizeof(kept.Text), "%s, %s", lo_text, hi_text);
+    *length = written > 0 ? written : 0;  // the buffer holds both halves whole
+    KeepValueText(kept, format, values, 2, point, *length);
+    return kept.Text;
+}
+
 // While the view fades in from nothing the knobs wait at the left end, so
 // they slide into place again.
 bool EntranceReplays()
@@ -127,8 +219,8 @@ KitItem SingleSlider(std::string_view label, V* value, V min, V max, std::string
     AnimateFloat(&anim.KnobX, target, 20, AnimateMode_Lerp);
     anim.Shown = SliderCountToward(anim.Shown, *value, AnimStep(15));
 
-    char text[kValueTextSize];
-    const int length = FormatValue(text, sizeof(text), format.data(), anim.Shown);
+    int length = 0;
+    const char* text = SingleValueText(anim.Memos.ValueText, format.data(), anim.Shown, &length);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     DrawTrack(dl, anim.Memos, track, track.Rect.Min.x, track.Rect.Min.x + anim.KnobX);
     DrawKnob(dl, anim.Memos.Knobs[0], track, anim.KnobX);
@@ -169,13 +261,8 @@ KitItem RangeSlider(std::string_view label, V* lo, V* hi, V min, V max, V min_ga
     anim.ShownLo = SliderCountToward(anim.ShownLo, *lo, k);
     anim.ShownHi = SliderCountToward(anim.ShownHi, *hi, k);
 
-    char lo_text[kValueTextSize];
-    char hi_text[kValueTextSize];
-    FormatValue(lo_text, sizeof(lo_text), format.data(), anim.ShownLo);
-    FormatValue(hi_text, sizeof(hi_text), format.data(), anim.ShownHi);
-    char text[2 * kValueTextSize + 2];
-    const int written = std::snprintf(text, sizeof(text), "%s, %s", lo_text, hi_text);
-    const int length = written > 0 ? written : 0;  // the buffer holds both halves whole
+    int length = 0;
+    const char* text = RangeValueText(anim.Memos.ValueText, format.data(), anim.ShownLo, anim.ShownHi, &length);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float left = track.Rect.Min.x;

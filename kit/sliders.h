@@ -13,8 +13,25 @@
 #include "draw_memo.h"
 #include "kit_item.h"
 
+// printf's output for one value is cut to this buffer (63 characters); a
+// range shows two joined by ", ".
+constexpr int kValueTextSize = 64;
+constexpr int kRangeTextSize = 2 * kValueTextSize + 2;
+
+// The value text as last made: a frame showing the same values in the same
+// format, under the same decimal point, takes it instead of printing again.
+struct SliderValueText {
+    bool Valid = false;
+    std::uint32_t Values[2] = {0, 0};  // the shown values' bits
+    char Point = 0;                    // the locale's decimal point it was made with
+    char Format[16] = {};              // the format, whole with its terminator
+    char Text[kRangeTextSize] = {};
+    int Length = 0;
+};
+
 // What a slider drew last, for frames that draw it again unchanged.
 struct SliderMemos {
+    SliderValueText ValueText;
     DrawMemo Track;
     DrawMemo Outline;
     DrawMemo Fill;

@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 
@@ -179,6 +180,31 @@ TEST_F(SliderTest, AnimationSpeedCountsUpToItsValueAndShowsItWithTheFormat)
     Frames(200);
     EXPECT_EQ(Record<float>().Shown, 2.0f);
     EXPECT_EQ(ValueGlyphVertices(), 4 * 4);  // "2.0x"
+}
+
+// The text is kept from frame to frame: a format rewritten in its buffer, a
+// new value and a format too long to keep all show at once.
+TEST_F(SliderTest, TheValueTextFollowsItsFormatAndValueFromFrameToFrame)
+{
+    float speed = 1.0f;
+    char format[32] = "%.1fx";
+    Draw = [&] { return KitSliderFloat("Animation Speed", &speed, 0.1f, 2.0f, format); };
+    Frames(200);
+    EXPECT_EQ(ValueGlyphVertices(), 4 * 4);  // "1.0x"
+    std::snprintf(format, sizeof(format), "%%.3fx");
+    Frame();
+    EXPECT_EQ(ValueGlyphVertices(), 6 * 4);  // "1.000x"
+    Record<float>().Shown = 0.5f;
+    Frame();
+    EXPECT_EQ(ValueGlyphVertices(), 6 * 4) << "0.500x, counting back up";
+    EXPECT_NE(Record<float>().Shown, 1.0f);
+    Frames(200);
+    std::snprintf(format, sizeof(format), "%%.1f times the speed");  // longer than the kept copy
+    Frames(2);
+    EXPECT_EQ(ValueGlyphVertices(), 16 * 4);  // "1.0timesthespeed": the blanks draw nothing
+    std::snprintf(format, sizeof(format), "%%.2f");
+    Frame();
+    EXPECT_EQ(ValueGlyphVertices(), 4 * 4);  // "1.00"
 }
 
 TEST_F(SliderTest, AFormatOfTheOtherKindFallsBackToOneOfTheValuesOwn)
@@ -368,6 +394,15 @@ TEST_F(RangeSliderTest, ShowsBothNumbersAndReplaysItsEntrance)
     EXPECT_EQ(RangeRecord<int>().ShownLo, 20);
     EXPECT_EQ(RangeRecord<int>().ShownHi, 80);
     EXPECT_EQ(ValueGlyphVertices(), 5 * 4);  // "20, 80"
+    RangeRecord<int>().ShownHi = 100;
+    Frame();
+    EXPECT_EQ(ValueGlyphVertices(), 5 * 4) << "the high number counting down, two digits again";
+    EXPECT_GT(RangeRecord<int>().ShownHi, 80);
+    EXPECT_LT(RangeRecord<int>().ShownHi, 100);
+    Frames(200);
+    RangeRecord<int>().ShownLo = 5;
+    Frame();
+    EXPECT_EQ(ValueGlyphVertices(), 4 * 4) << "the low number counting up, one digit";
     gKitState->SectionAlpha = 0;
     Frame();
     EXPECT_EQ(RangeRecord<int>().LoX, 0);
