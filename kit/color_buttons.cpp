@@ -34,7 +34,8 @@ KitItem IconToggleButton(std::string_view label, bool selected)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginColorButton(label);
-    IconToggleAnim& anim = FindAnimRecord<IconToggleAnim>(item.Id, IconToggleAnim{0, colors[KitColor_TextDim], {}});
+    IconToggleAnim& anim =
+        FindAnimRecordMade<IconToggleAnim>(item.Id, [&] { return IconToggleAnim{0, colors[KitColor_TextDim], {}}; });
     item.Clicked = KitClicked(item.Hovered);
 
     AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, 8, AnimateMode_Linear);
@@ -51,7 +52,8 @@ KitItem TextButton(std::string_view label)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginColorButton(label);
-    TextButtonAnim& anim = FindAnimRecord<TextButtonAnim>(item.Id, TextButtonAnim{0, 0, colors[KitColor_TextDim], {}});
+    TextButtonAnim& anim =
+        FindAnimRecordMade<TextButtonAnim>(item.Id, [&] { return TextButtonAnim{0, 0, colors[KitColor_TextDim], {}}; });
 
     // A click lights the button; holding it down keeps it lit.
     item.Clicked = KitClicked(item.Hovered);

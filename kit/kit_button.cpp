@@ -17,9 +17,11 @@ KitItem KitButton(std::string_view label)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_ButtonHeight)));
-    ButtonAnim initial;
-    initial.TextColor = colors[KitColor_TextDim];
-    ButtonAnim& anim = FindAnimRecord<ButtonAnim>(item.Id, initial);
+    ButtonAnim& anim = FindAnimRecordMade<ButtonAnim>(item.Id, [&] {
+        ButtonAnim initial;
+        initial.TextColor = colors[KitColor_TextDim];
+        return initial;
+    });
 
     // A press, or the button held down, starts the flash: the highlight's
     // target drops to 0 until it has faded out.

@@ -59,10 +59,12 @@ KitItem KitCheckbox(std::string_view label, bool* value, bool keybind_enabled, K
     const KitColorTable& colors = *gKitColorTable;
     const ImVec4& dim = colors[KitColor_TextDim];
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_SwitchRowHeight)));
-    CheckboxAnim initial;
-    initial.LabelColor = dim;
-    initial.GearColor = dim;
-    CheckboxAnim& anim = FindAnimRecord<CheckboxAnim>(item.Id, initial);
+    CheckboxAnim& anim = FindAnimRecordMade<CheckboxAnim>(item.Id, [&] {
+        CheckboxAnim initial;
+        initial.LabelColor = dim;
+        initial.GearColor = dim;
+        return initial;
+    });
     const SwitchRects rects = SwitchRowRects(item.Bb);
 
     // The gear box never flips the switch, whether or not it shows a gear.

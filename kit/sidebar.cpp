@@ -122,7 +122,7 @@ KitItem SectionTab(std::string_view label, int index, int* selected)
 {
     const float w = KitGetContentRegionAvail().x;
     KitItem item = BeginKitItem(DerivedName("section_", label.data()).c_str(), ImVec2(w, w));
-    SectionTabAnim& anim = FindAnimRecord<SectionTabAnim>(item.Id, {Color(KitColor_TextDim), {}});
+    SectionTabAnim& anim = FindAnimRecordMade<SectionTabAnim>(item.Id, [] { return SectionTabAnim{Color(KitColor_TextDim), {}}; });
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
     // The whole label: a tab's letter is never cut at "##".
@@ -159,9 +159,11 @@ bool BeginSubSection(std::string_view title)
 {
     const float w = IconWidth("L");
     const DerivedName name("sub_section_", title.data());
-    SubSectionAnim initial;
-    initial.TitleColor = initial.IconColor = Color(KitColor_TextDim);
-    SubSectionAnim& anim = FindAnimRecord<SubSectionAnim>(ImGui::GetCurrentWindow()->GetID(name.c_str()), initial);
+    SubSectionAnim& anim = FindAnimRecordMade<SubSectionAnim>(ImGui::GetCurrentWindow()->GetID(name.c_str()), [] {
+        SubSectionAnim initial;
+        initial.TitleColor = initial.IconColor = Color(KitColor_TextDim);
+        return initial;
+    });
     const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, w + anim.ItemHeight));
     const ImRect& bb = item.Bb;
     const ImRect strip(bb.Min, ImVec2(bb.Max.x, bb.Min.y + w));
@@ -211,7 +213,8 @@ KitItem SubSectionItem(std::string_view label, int index, int* selected)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_l_", label.data()).c_str(),
                                 ImVec2(KitGetContentRegionAvail().x, Px(12)));
-    SubSectionItemAnim& anim = FindAnimRecord<SubSectionItemAnim>(item.Id, {Color(KitColor_TextDim), {}});
+    SubSectionItemAnim& anim =
+        FindAnimRecordMade<SubSectionItemAnim>(item.Id, [] { return SubSectionItemAnim{Color(KitColor_TextDim), {}}; });
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Text : KitColor_TextDim), kEaseSpeed);
     DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - Px(2)), item.Bb.Max, anim.Color,
@@ -224,7 +227,8 @@ KitItem SubSectionButton(std::string_view label, int index, int* selected, bool 
     KitItem item = BeginKitItem(DerivedName("sub_section_b_", label.data()).c_str(),
                                 ImVec2(KitGetContentRegionAvail().x, Px(12)));
     const ImVec4& dim = Color(KitColor_TextDim);
-    SubSectionButtonAnim& anim = FindAnimRecord<SubSectionButtonAnim>(item.Id, {dim, dim, {}, {}});
+    SubSectionButtonAnim& anim =
+        FindAnimRecordMade<SubSectionButtonAnim>(item.Id, [&] { return SubSectionButtonAnim{dim, dim, {}, {}}; });
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.TextColor, chosen ? Color(KitColor_Text) : dim, kEaseSpeed);
     AnimateColor(&anim.IconColor, chosen ? Color(KitColor_Accent) : dim, kEaseSpeed);
