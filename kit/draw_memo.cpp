@@ -95,12 +95,12 @@ DrawMemoKey KeyFor(const ImDrawList* dl, MemoShape shape, const ImVec2& a, const
     return key;
 }
 
-void PutWords(DrawMemoKey& key, const ImVec4& v)
+void PutWords(DrawMemoKey& key, float x, float y, float z, float w)
 {
-    key.Words[0] = std::bit_cast<ImU32>(v.x);
-    key.Words[1] = std::bit_cast<ImU32>(v.y);
-    key.Words[2] = std::bit_cast<ImU32>(v.z);
-    key.Words[3] = std::bit_cast<ImU32>(v.w);
+    key.Words[0] = std::bit_cast<ImU32>(x);
+    key.Words[1] = std::bit_cast<ImU32>(y);
+    key.Words[2] = std::bit_cast<ImU32>(z);
+    key.Words[3] = std::bit_cast<ImU32>(w);
 }
 
 ImU32 Transparent(ImU32 col)
@@ -253,14 +253,16 @@ void DrawShapeThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, Im
     DrawThrough(dl, memo, key, col, colouring, dl->_Path.Size == 0, nullptr, 0, [] { return true; }, draw);
 }
 
-// Whole-pixel anti-aliased lines may be drawn from the atlas's line texels.
-ImVec4 LineUvFor(const ImDrawList* dl, float thickness)
+// Whole-pixel anti-aliased lines may be drawn from the atlas's line texels:
+// their coordinates go into the key.
+void PutLineUv(DrawMemoKey& key, const ImDrawList* dl, float thickness)
 {
     const float width = ImMax(thickness, 1.0f);
     if ((dl->Flags & ImDrawListFlags_AntiAliasedLinesUseTex) && dl->_Data->TexUvLines != nullptr &&
-        width < IM_DRAWLIST_TEX_LINES_WIDTH_MAX)
-        return dl->_Data->TexUvLines[static_cast<int>(width)];
-    return ImVec4(0, 0, 0, 0);
+        width < IM_DRAWLIST_TEX_LINES_WIDTH_MAX) {
+        const ImVec4& uv = dl->_Data->TexUvLines[static_cast<int>(width)];
+        PutWords(key, uv.x, uv.y, uv.z, uv.w);
+    }
 }
 
 // Whether pushing the font and popping it again would change nothing: the
@@ -334,7 +336,7 @@ void MemoRect(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2&
     key.Rounding = rounding;
     key.Flags = flags;
     key.Thickness = thickness;
-    PutWords(key, LineUvFor(dl, thickness));
+    PutLineUv(key, dl, thickness);
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
                      [&] { DrawRect(dl, p_min, p_max, col, rounding, flags, thickness); });
 }
@@ -389,8 +391,8 @@ void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2&
     // window's and its parent's scales.
     const ImGuiWindow* window = g.CurrentWindow;
     DrawMemoKey key = KeyFor(dl, MemoShape_Text, pos_min, pos_max);
-    PutWords(key, ImVec4(used->Scale, g.IO.FontGlobalScale, window->FontWindowScale,
-                         window->ParentWindow != nullptr ? window->ParentWindow->FontWindowScale : 1.0f));
+    PutWords(key, used->Scale, g.IO.FontGlobalScale, window->FontWindowScale,
+             window->ParentWindow != nullptr ? window->ParentWindow->FontWindowScale : 1.0f);
     DrawMemoTextKey text_key;
     text_key.Font = used;
     text_key.FontSize = used->FontSize;
@@ -423,7 +425,7 @@ void MemoLine(ImDrawList* dl, DrawMemo& memo, const ImVec2& p1, const ImVec2& p2
 {
     DrawMemoKey key = KeyFor(dl, MemoShape_Line, p1, p2);
     key.Thickness = thickness;
-    PutWords(key, LineUvFor(dl, thickness));
+    PutLineUv(key, dl, thickness);
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour, [&] { DrawLine(dl, p1, p2, col, thickness); });
 }
 
@@ -433,7 +435,7 @@ void MemoCircle(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radi
     DrawMemoKey key = KeyFor(dl, MemoShape_Circle, centre, ImVec2(radius, 0));
     key.Segments = segments;
     key.Thickness = thickness;
-    PutWords(key, LineUvFor(dl, thickness));
+    PutLineUv(key, dl, thickness);
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
                      [&] { dl->AddCircle(centre, radius, col, segments, thickness); });
 }

@@ -4,10 +4,14 @@
 
 #include "kit_style.h"
 
+// The library's packing of a float colour (each channel saturated, scaled
+// and rounded), done here with its own macros: this runs for every shape of
+// every frame.
 ImU32 ColorWithGlobalAlpha(const ImVec4& col, float alpha)
 {
     const float a = alpha * GetKitStyle().Alpha;
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(col.x, col.y, col.z, col.w * a));
+    return IM_COL32(IM_F32_TO_INT8_SAT(col.x), IM_F32_TO_INT8_SAT(col.y), IM_F32_TO_INT8_SAT(col.z),
+                    IM_F32_TO_INT8_SAT(col.w * a));
 }
 
 static bool IsTransparent(ImU32 col)
