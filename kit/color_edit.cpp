@@ -174,9 +174,10 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
         const ImDrawFlags corners = i == 0 ? kLeftCorners : i == 5 ? kRightCorners : ImDrawFlags_RoundCornersNone;
         const ImU32 left = Opaque(kHueStops[i]), right = Opaque(kHueStops[i + 1]);
         MemoRectFilledMultiColorRounded(
-            dl, anim.Memos.Hue[i], ImVec2(hue_bar.Min.x + RoundHalfAway(sixth * static_cast<float>(i)), hue_bar.Min.y + inset),
-            ImVec2(hue_bar.Min.x + RoundHalfAway(sixth * static_cast<float>(i + 1)), hue_bar.Max.y - inset), left, right,
-            right, left, rounding, corners);
+            dl, anim.Memos.Hue[i],
+            ImVec2(hue_bar.Min.x + RoundHalfAway(sixth * static_cast<float>(i)), hue_bar.Min.y + inset),
+            ImVec2(hue_bar.Min.x + RoundHalfAway(sixth * static_cast<float>(i + 1)), hue_bar.Max.y - inset), left,
+            right, right, left, rounding, corners);
     }
     DrawBarHandle(dl, anim.Memos.HueHandle, hue_bar, anim.HueX);
     KitSetCursorScreenPos(ImVec2(0, hue_bar.Max.y + Scaled(kBarsGapBelow)), 2);

@@ -144,7 +144,8 @@ bool SameBytes(const char* a, const char* b, size_t size)
 // The bytes a key holds beyond its fields.
 bool SameExtra(const DrawMemo& memo, const void* data, size_t size)
 {
-    return static_cast<size_t>(memo.ExtraSize) == size && SameBytes(KeptExtra(memo), static_cast<const char*>(data), size);
+    return static_cast<size_t>(memo.ExtraSize) == size &&
+           SameBytes(KeptExtra(memo), static_cast<const char*>(data), size);
 }
 
 // Every vertex of the kept shape carries the colour or its transparent twin
@@ -280,12 +281,11 @@ bool FontPushChangesNothing(const ImGuiContext& g, const ImFont* font)
     const ImDrawListSharedData& shared = g.DrawListSharedData;
     const ImTextureID restored = list->_TextureIdStack.Size != 0 ? list->_TextureIdStack.back() : ImTextureID{};
     return list->_CmdHeader.TextureId == font->ContainerAtlas->TexID && list->_CmdHeader.TextureId == restored &&
-           cmd.TextureId == list->_CmdHeader.TextureId &&
-           cmd.ElemCount != 0 && cmd.UserCallback == nullptr && g.Font == top &&
-           g.FontBaseSize == ImMax(1.0f, g.IO.FontGlobalScale * top->FontSize * top->Scale) &&
+           cmd.TextureId == list->_CmdHeader.TextureId && cmd.ElemCount != 0 && cmd.UserCallback == nullptr &&
+           g.Font == top && g.FontBaseSize == ImMax(1.0f, g.IO.FontGlobalScale * top->FontSize * top->Scale) &&
            g.FontSize == window->CalcFontSize() && shared.Font == top && shared.FontSize == g.FontSize &&
-           shared.TexUvWhitePixel.x == atlas->TexUvWhitePixel.x && shared.TexUvWhitePixel.y == atlas->TexUvWhitePixel.y &&
-           shared.TexUvLines == atlas->TexUvLines;
+           shared.TexUvWhitePixel.x == atlas->TexUvWhitePixel.x &&
+           shared.TexUvWhitePixel.y == atlas->TexUvWhitePixel.y && shared.TexUvLines == atlas->TexUvLines;
 }
 
 // Counts the builds of every atlas whose text is kept: the library's builder

@@ -138,8 +138,9 @@ KitItem DropdownItem(std::string_view label, bool selected)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_DropdownRowHeight)));
-    DropdownItemAnim& anim =
-        FindAnimRecordMade<DropdownItemAnim>(item.Id, [&] { return DropdownItemAnim{0, colors[KitColor_TextDim], {}}; });
+    DropdownItemAnim& anim = FindAnimRecordMade<DropdownItemAnim>(item.Id, [&] {
+        return DropdownItemAnim{0, colors[KitColor_TextDim], {}};
+    });
     item.Clicked = KitClicked(item.Hovered);
 
     AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, 8, AnimateMode_Linear);

@@ -55,5 +55,6 @@ void BeginCard(std::string_view title)
     KitPushStyleVar(KitStyleVar_ItemSpacing,
                     ImVec2(KitMetric(KitMetric_CardSpacingX), KitMetric(KitMetric_CardSpacingY)));
     // The content size was measured when the child began: last frame's rows.
-    anim.Height = RoundHalfAway(2 * KitMetricBase(KitMetric_CardPaddingY) * s) + ImGui::GetCurrentWindow()->ContentSize.y;
+    anim.Height =
+        RoundHalfAway(2 * KitMetricBase(KitMetric_CardPaddingY) * s) + ImGui::GetCurrentWindow()->ContentSize.y;
 }

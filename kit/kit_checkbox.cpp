@@ -22,7 +22,8 @@ SwitchRects SwitchRowRects(const ImRect& row)
     const float right = ImMax(row.Max.x, left);
     const float track_min = ImMax(right - KitMetric(KitMetric_SwitchTrackWidth), left);
     const float slot = KitMetric(KitMetric_SwitchSlotWidth);
-    const float gear_min = ImMax(track_min - RoundHalfAway(2 * KitMetricBase(KitMetric_SwitchSlotWidth) * gKitState->Scale), left);
+    const float gear_min =
+        ImMax(track_min - RoundHalfAway(2 * KitMetricBase(KitMetric_SwitchSlotWidth) * gKitState->Scale), left);
     const float gear_max = ImMax(track_min - slot, left);
     return SwitchRects{ImRect(track_min, row.Min.y, right, row.Max.y), ImRect(gear_min, row.Min.y, gear_max, row.Max.y)};
 }

@@ -122,7 +122,9 @@ KitItem SectionTab(std::string_view label, int index, int* selected)
 {
     const float w = KitGetContentRegionAvail().x;
     KitItem item = BeginKitItem(DerivedName("section_", label.data()).c_str(), ImVec2(w, w));
-    SectionTabAnim& anim = FindAnimRecordMade<SectionTabAnim>(item.Id, [] { return SectionTabAnim{Color(KitColor_TextDim), {}}; });
+    SectionTabAnim& anim = FindAnimRecordMade<SectionTabAnim>(item.Id, [] {
+        return SectionTabAnim{Color(KitColor_TextDim), {}};
+    });
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
     // The whole label: a tab's letter is never cut at "##".

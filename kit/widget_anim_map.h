@@ -36,7 +36,8 @@ T& FindAnimRecordMade(ImGuiID id, Make&& make)
     auto [it, created] = gWidgetAnimMap->Records.try_emplace(
         id, WidgetAnimMap::Slot{std::unique_ptr<void, void (*)(void*)>(nullptr, [](void*) {}), AnimRecordKind<T>()});
     if (created)
-        it->second.Record = std::unique_ptr<void, void (*)(void*)>(new T(make()), [](void* p) { delete static_cast<T*>(p); });
+        it->second.Record =
+            std::unique_ptr<void, void (*)(void*)>(new T(make()), [](void* p) { delete static_cast<T*>(p); });
     // Two widgets of different kinds must never share an ID.
     IM_ASSERT(it->second.Kind == AnimRecordKind<T>() && "widget record of another kind under this ID");
     return *static_cast<T*>(it->second.Record.get());

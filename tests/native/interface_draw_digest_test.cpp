@@ -260,8 +260,9 @@ TEST(InterfaceDrawDigest, TheWholeInterfaceDrawsExactlyWhatWasRecorded)
 {
     const std::vector<std::string> lines = RecordInterface();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    ExpectGoldenLines(lines, kGoldenPath,
-                      "run phase lists vertices indices commands fnv1a64 (tests/native/interface_draw_digest_test.cpp)");
+    ExpectGoldenLines(
+        lines, kGoldenPath,
+        "run phase lists vertices indices commands fnv1a64 (tests/native/interface_draw_digest_test.cpp)");
 }
 
 }  // namespace
