@@ -67,11 +67,12 @@ enum SequenceKind {
     Sequence_ClickPopup,
     Sequence_OtherButton,
     Sequence_HomeDrag,
+    Sequence_Setting,
     Sequence_COUNT
 };
 
 // Relative weights of the sequence kinds.
-constexpr int kSequenceWeights[Sequence_COUNT] = {18, 8, 10, 15, 16, 10, 6, 6, 4, 5, 2, 1};
+constexpr int kSequenceWeights[Sequence_COUNT] = {18, 8, 10, 15, 16, 10, 6, 6, 4, 5, 2, 1, 14};
 
 // The share of the main window inside the display.
 float ShownShare(const ImGuiWindow* main, ImVec2 display)
@@ -209,10 +210,14 @@ bool MonkeyInput::AimedPoint(const char* window_part, ImVec2* out)
     }
     const ImGuiWindow* window = candidates[Rng.Below(count)];
     const ImRect box = window->OuterRectClipped;
+    // Not on the window's own outline and background corners: those take
+    // many vertices and hold no control.
+    ImRect inner = box;
+    inner.Expand(-4);
     const ImVector<ImDrawVert>& vertices = window->DrawList->VtxBuffer;
-    for (int attempt = 0; attempt < 4; attempt++) {
+    for (int attempt = 0; attempt < 8; attempt++) {
         const ImVec2 p = vertices[Rng.Below(vertices.Size)].pos;
-        if (box.Contains(p)) {
+        if (inner.Contains(p)) {
             *out = p + ImVec2(Rng.Range(-1.5f, 1.5f), Rng.Range(-1.5f, 1.5f));
             Figures.AimedMoves++;
             return true;
@@ -372,6 +377,30 @@ void MonkeyInput::AddSearchSequence()
         AddClick(nullptr, 0);  // closes the overlay unless it lands on the panel
 }
 
+// One of the settings that are not switches looked up by name and used:
+// its dropdown opened and a row chosen, its slider dragged.
+void MonkeyInput::AddSettingSequence()
+{
+    if (OtherNames.empty())
+        return;
+    AddClick(kSearchField, 0);
+    Sequence.push_back({MonkeyStep::Chord, nullptr, 0, ImGuiKey_A, ImGuiMod_Ctrl});
+    MonkeyStep type{MonkeyStep::Type};
+    const std::string& name = OtherNames[Rng.Below(static_cast<int>(OtherNames.size()))];
+    type.Text = name.substr(0, Rng.Chance(0.5) ? name.size() : Rng.Between(3, static_cast<int>(name.size())));
+    Sequence.push_back(type);
+    Sequence.push_back({MonkeyStep::Wait, nullptr, 0, Rng.Between(4, 16)});
+    for (int i = Rng.Between(1, 4); i > 0; i--) {
+        if (Rng.Chance(0.5)) {
+            AddClick(kResults, 0);
+            Sequence.push_back({MonkeyStep::Wait, nullptr, 0, Rng.Between(0, 12)});
+            AddClick(kDropdownList, 0);
+        } else {
+            AddDrag(kResults);
+        }
+    }
+}
+
 void MonkeyInput::StartSequence()
 {
     int total = 0;
@@ -447,6 +476,7 @@ void MonkeyInput::StartSequence()
     case Sequence_ClickPopup: AddClick(Rng.Chance(0.5) ? kDropdownList : kResults, 0); break;
     case Sequence_OtherButton: AddClick(nullptr, Rng.Between(1, 2)); break;
     case Sequence_HomeDrag: Sequence.push_back({MonkeyStep::HomeDrag}); break;
+    case Sequence_Setting: AddSettingSequence(); break;
     }
 }
 
@@ -460,6 +490,8 @@ void MonkeyInput::RunSequenceStep()
             ImVec2 p;
             if (AimedPoint(step.Window, &p)) {
                 QueueMouse(p);
+                if (step.Window != nullptr)
+                    Log("  (aimed at %s)", step.Window);
                 return;
             }
             if (step.Window == nullptr) {

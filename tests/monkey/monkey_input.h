@@ -77,6 +77,7 @@ private:
     std::string SearchText();
     std::string ArbitraryBytes(int length);
     void AddSearchSequence();
+    void AddSettingSequence();
     void AddDrag(const char* window_part);
     void AddClick(const char* window_part, int button);
 
