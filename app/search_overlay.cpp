@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "animate.h"
+#include "color_edit.h"
 #include "dropdown.h"
 #include "draw_helpers.h"
 #include "element_registry.h"
@@ -92,10 +93,11 @@ void DrawMultiComboResult(std::string_view name)
         MultiDropdown(name);
 }
 
-// The kit has no colour swatch yet: a colour setting's row draws nothing.
+// No row of its own: the swatch sits in the switch row drawn just before.
 void DrawColorResult(std::string_view name)
 {
-    (void)RegisteredAs<ColorElement>(name);
+    if (RegisteredAs<ColorElement>(name) != nullptr)
+        ColorBox(name);
 }
 
 void DrawResult(const ElementRef& entry)

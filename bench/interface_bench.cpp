@@ -1,17 +1,20 @@
 // One frame of the whole interface on every page, and with the search
-// overlay open on a query that lists nearly every setting, against a frame of
-// the same widgets from the library (a button per tab, a selectable or tree
-// node per tree row, a text input for the search field, a child per card, a
-// checkbox per switch, a button per button, a checkbox, slider or combo per
-// search result) laid out alike, in one run; with the heap allocations of a
-// steady frame.
+// overlay open on a query that lists nearly every setting (also with the
+// colour editor open), against a frame of the same widgets from the library
+// (a button per tab, a selectable or tree node per tree row, a text input for
+// the search field, a child per card, a checkbox per switch, a button per
+// button, a checkbox, slider, combo or colour edit per search result, the
+// colour edit's picker open for the editor) laid out alike, in one run; with
+// the heap allocations of a steady frame.
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "alloc_count.h"
+#include "color_edit.h"
 #include "element_registry.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -23,6 +26,7 @@
 #include "support/headless_ui.h"
 #include "support/program_state.h"
 #include "ui_state.h"
+#include "widget_anim_map.h"
 
 namespace {
 
@@ -36,6 +40,7 @@ struct StockInterface {
     bool SearchOpen = false;
     bool Values[64] = {};
     char Input[128] = {};
+    bool OpenPicker = false;  // opens the colour edit's picker in the next frame
 
     void Header(ImDrawList* dl, const ImVec2& p, const ImVec2& size)
     {
@@ -136,15 +141,24 @@ struct StockInterface {
 
     static const char* ItemName(void* combo, int i) { return static_cast<ComboElement*>(combo)->Items[i].c_str(); }
 
-    static void Result(const ElementRef& entry)
+    void Result(const ElementRef& entry)
     {
         Element& element = gElementRegistry->Elements.find(entry.Name)->second;
-        if (BoolElement* b = std::get_if<BoolElement>(&element))
+        if (BoolElement* b = std::get_if<BoolElement>(&element)) {
             ImGui::Checkbox(b->Label.c_str(), &b->Value);
-        else if (SliderFloatElement* f = std::get_if<SliderFloatElement>(&element))
+        } else if (SliderFloatElement* f = std::get_if<SliderFloatElement>(&element)) {
             ImGui::SliderFloat(f->Label.c_str(), &f->Value, f->Min, f->Max, f->Format.c_str());
-        else if (ComboElement* c = std::get_if<ComboElement>(&element))
+        } else if (ComboElement* c = std::get_if<ComboElement>(&element)) {
             ImGui::Combo(c->Label.c_str(), &c->Selected, ItemName, c, static_cast<int>(c->Items.size()));
+        } else if (ColorElement* col = std::get_if<ColorElement>(&element)) {
+            if (OpenPicker) {  // the popup the colour edit's button opens, in its ID scope
+                ImGui::PushID(col->Label.c_str());
+                ImGui::OpenPopup("picker");
+                ImGui::PopID();
+                OpenPicker = false;
+            }
+            ImGui::ColorEdit3(col->Label.c_str(), &col->Color.x);
+        }
     }
 
     void Search(ImGuiWindow* main)
@@ -154,7 +168,7 @@ struct StockInterface {
         ImGui::GetWindowDrawList()->AddRectFilled(main->Pos, main->Pos + main->Size, IM_COL32(12, 14, 18, 204), 10);
         ImGui::SetCursorScreenPos(main->Pos + ImVec2(75, 60));
         ImGui::BeginChild("search content", ImVec2(400, 255), ImGuiChildFlags_Border, ImGuiWindowFlags_NoMove);
-        ForEachSearchMatch(*gElementRegistry, Input, Result);
+        ForEachSearchMatch(*gElementRegistry, Input, [this](const ElementRef& entry) { Result(entry); });
         ImGui::EndChild();
         ImGui::EndChild();
     }
@@ -193,9 +207,11 @@ void Show(int section, int page_id, const char* query)
     }
 }
 
-// Steady frames of `draw` with the mouse resting on the page's first row.
-template <class Draw>
-void Measure(benchmark::State& state, Draw draw)
+// Steady frames of `draw` with the mouse resting on the page's first row
+// (under the search panel when it is open); `prepare` runs first, given the
+// interface and a frame to run.
+template <class Draw, class Prepare>
+void Measure(benchmark::State& state, Draw draw, Prepare prepare)
 {
     HeadlessUi ui(ImVec2(1280, 800));
     ui.MoveMouse(ImVec2(360, 155));
@@ -204,9 +220,31 @@ void Measure(benchmark::State& state, Draw draw)
         draw();
         ui.EndFrame();
     };
+    prepare(ui, frame);
     for (int i = 0; i < kWarmUpFrames; i++)
         frame();
     TimeFramesCountingAllocations(state, frame);
+    int windows = 0;
+    for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+        windows += w->WasActive && std::strncmp(w->Name, "Debug##", 7) != 0 ? 1 : 0;
+    state.counters["windows"] = windows;
+}
+
+template <class Draw>
+void Measure(benchmark::State& state, Draw draw)
+{
+    Measure(state, draw, [](HeadlessUi&, const auto&) {});
+}
+
+// Wheels the search panel down to its last rows, where "Accent Color" is.
+template <class Frame>
+void ScrollPanelToEnd(HeadlessUi& ui, const Frame& frame)
+{
+    for (int i = 0; i < 90; i++) {
+        if (i < 40)
+            ui.Wheel(0, -5);
+        frame();
+    }
 }
 
 const Page& PageOf(const benchmark::State& state)
@@ -262,6 +300,43 @@ void BM_StockInterfaceShell(benchmark::State& state)
     Measure(state, [&] { stock.Draw(); });
 }
 
+// The search overlay on the broad query, scrolled to "Accent Color" with its
+// editor open; the library's twin with the colour edit's picker open.
+void BM_InterfaceSearchColorEditor(benchmark::State& state)
+{
+    ResetProgramState();
+    RegisterElements(*gElementRegistry);
+    Show(PageOf(state).Section, PageOf(state).PageId, kBroadQuery);
+    Measure(state, RenderMainWindow, [&](HeadlessUi& ui, const auto& frame) {
+        ScrollPanelToEnd(ui, frame);
+        const ImGuiWindow* panel = nullptr;
+        for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+            if (std::strstr(w->Name, "/search content_") != nullptr)
+                panel = w;
+        const ImGuiID id = panel != nullptr ? ImHashStr("Accent Color", 0, panel->ID) : 0;
+        if (gWidgetAnimMap->Records.count(id) == 0)
+            return state.SkipWithError("no colour editor in the search panel");
+        FindAnimRecord<ColorEditAnim>(id).Open = true;
+    });
+    Label(state, true);
+}
+
+void BM_StockInterfaceSearchColorEditor(benchmark::State& state)
+{
+    ResetProgramState();
+    RegisterElements(*gElementRegistry);
+    Show(PageOf(state).Section, PageOf(state).PageId, nullptr);
+    StockInterface stock;
+    stock.PageData = &PageOf(state);
+    stock.SearchOpen = true;
+    std::snprintf(stock.Input, sizeof(stock.Input), "%s", kBroadQuery);
+    Measure(state, [&] { stock.Draw(); }, [&](HeadlessUi& ui, const auto& frame) {
+        ScrollPanelToEnd(ui, frame);
+        stock.OpenPicker = true;
+    });
+    Label(state, true);
+}
+
 void BM_Interface(benchmark::State& state) { Interface(state, false); }
 void BM_StockInterface(benchmark::State& state) { Stock(state, false); }
 void BM_InterfaceSearch(benchmark::State& state) { Interface(state, true); }
@@ -279,5 +354,7 @@ BENCHMARK(BM_Interface)->Apply(EveryPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StockInterface)->Apply(EveryPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InterfaceSearch)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StockInterfaceSearch)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InterfaceSearchColorEditor)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StockInterfaceSearchColorEditor)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

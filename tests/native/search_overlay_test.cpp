@@ -98,6 +98,40 @@ TEST_F(SearchOverlayTest, TypedTextListsSwitchesThatFlipTheSharedValueAndStaysOn
     EXPECT_EQ(Value("Disable Sticky Keys"), before);
 }
 
+// The colour setting's swatch sits in the switch row listed just before it,
+// left of that switch's box; its editor counts as part of the panel.
+TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepTheOverlayOpen)
+{
+    Click(kField);
+    Type("accent color");
+    Frames(30);
+    EXPECT_EQ(Panel()->ContentSize.y, 15) << "the switch row; the colour has no row of its own";
+    const ImVec4 before = std::get<ColorElement>(gElementRegistry->Elements.at("Accent Color")).Color;
+
+    // The switch's track ends at the panel's right padding (520), its box is
+    // 465..480, and the swatch takes that cell.
+    Click(ImVec2(472, 142));
+    Frames(60);
+    const ImGuiWindow* editor = ImGui::FindWindowByName("coloredit_windowAccent Color");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Active);
+    EXPECT_EQ(editor->Pos, ImVec2(362, 160));
+    EXPECT_FALSE(Value("Custom Accent Color")) << "the swatch's click is not the switch's";
+
+    Click(editor->Pos + ImVec2(10 + 2 + 136 * 0.5f, 271));  // the hue bar's middle
+    Frames(2);
+    EXPECT_TRUE(Search().Open);
+    EXPECT_TRUE(editor->Active);
+    const ImVec4 after = std::get<ColorElement>(gElementRegistry->Elements.at("Accent Color")).Color;
+    EXPECT_NE(after.x, before.x);
+    EXPECT_GT(after.y, 0.9f) << "cyan";
+
+    Click(kOutside);
+    Frames(60);
+    EXPECT_FALSE(Search().Open);
+    EXPECT_FALSE(editor->Active);
+}
+
 // An order entry whose element holds another kind draws no row and leaves
 // the element as it was.
 TEST_F(SearchOverlayTest, AResultOfAnotherKindThanItsRegistrationIsSkipped)

@@ -1,0 +1,61 @@
+#include "color_fields.h"
+
+#include <cmath>
+
+#include "draw_helpers.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_colors.h"
+#include "kit_metrics.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "text_field.h"
+#include "text_input.h"
+
+// A channel field sits in the row's shared box and centres its number; the
+// hexadecimal field frames itself and starts its text after a padding.
+static KitItem ColorTextField(std::string_view label, char* buf, int buf_size, float width, bool framed)
+{
+    const KitColorTable& colors = *gKitColorTable;
+    const float s = gKitState->Scale;
+    KitItem item = BeginKitItem(label, ImVec2(width, KitMetric(KitMetric_ColorButtonHeight)));
+    FieldAnim& anim = FindFieldAnim(item.Id);
+    item.Clicked = anim.Active;
+
+    if (framed) {
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const float rounding = KitMetric(KitMetric_SmallFrameRounding);
+        DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
+                       ImDrawFlags_RoundCornersAll);
+        DrawRect(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0,
+                 std::round(s));
+    }
+    ImGui::PushFont(GetCachedFont(*gFontCache, gTextFontTtf, 14.0f));
+    KitPushStyleVar(KitStyleVar_FrameRounding, KitMetric(KitMetric_TextEditRounding));
+    KitInputTextEx(label, {}, buf, buf_size, framed ? KitMetric(KitMetric_ColorPopupPaddingX) : 0.0f,
+                   KitMetric(KitMetric_TextFieldPadding), ColorWithGlobalAlpha(colors[KitColor_Text], 1), !framed,
+                   &item.Bb, &anim.Active, 0, nullptr, nullptr, false);
+    KitPopStyleVar();
+    ImGui::PopFont();
+    return item;
+}
+
+KitItem ChannelField(std::string_view label, char (&buf)[kChannelTextSize], float width)
+{
+    return ColorTextField(label, buf, kChannelTextSize, width, false);
+}
+
+KitItem HexField(std::string_view label, char (&buf)[kHexTextSize], float width)
+{
+    return ColorTextField(label, buf, kHexTextSize, width, true);
+}
+
+bool HexColorField(ImVec4* rgba, bool has_alpha, float width)
+{
+    char text[kHexTextSize];
+    FormatHexColor(*rgba, has_alpha, text);
+    const KitItem field = HexField("#HEX", text, width);
+    if (field.Clicked)
+        *rgba = ParseHexColor(text, has_alpha);
+    return field.Clicked;
+}

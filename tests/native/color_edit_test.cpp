@@ -1,0 +1,255 @@
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "color_edit.h"
+#include "element_registry.h"
+#include "kit_checkbox.h"
+#include "kit_colors.h"
+#include "kit_state.h"
+#include "support/draw_inspect.h"
+#include "support/fake_screen_pixel.h"
+#include "support/kit_fixture.h"
+#include "widget_anim_map.h"
+
+namespace {
+
+// "Accent Color" after its switch row in a plain window at (100, 100), 500
+// wide, as the search results draw it; 60 frames a second.
+class ColorEditTest : public KitTest {
+protected:
+    const char* Label = "Accent Color";
+    ImRect Slot, SlotAfter;  // the control slot before and after ColorBox
+    ImGuiID RecordId = 0;
+
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        gFakeScreen = FakeScreen();
+        AddBoolElement(*gElementRegistry, "Custom Accent Color", false);
+        AddColorElement(*gElementRegistry, "Accent Color", ImVec4(1, 0, 0, 1));
+        Ui.MoveMouse(ImVec2(5, 5));
+        Frames(3);  // the atlas holds the fonts
+    }
+    void Frame()
+    {
+        Ui.Frame([this] {
+            BeginTestWindow("page", ImVec2(100, 100), ImVec2(500, 500));
+            BoolElement& row = std::get<BoolElement>(LookupElement(*gElementRegistry, "Custom Accent Color"));
+            KitCheckbox(row.Label, &row.Value, row.KeybindEnabled, &row.Bind);
+            Slot = gKitState->ControlSlot;
+            RecordId = ImGui::GetID(Label);
+            ColorBox(Label);
+            SlotAfter = gKitState->ControlSlot;
+            ImGui::End();
+        });
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; i++)
+            Frame();
+    }
+    void Press(int button, ImVec2 at)
+    {
+        Ui.MoveMouse(at);
+        Frame();
+        Ui.MouseButton(button, true);
+        Frame();
+        Ui.MouseButton(button, false);
+        Frame();
+    }
+    void Click(ImVec2 at) { Press(ImGuiMouseButton_Left, at); }
+    void OpenAndSettle()
+    {
+        Click(Slot.GetCenter());
+        Frames(60);
+    }
+    ImVec4& Color() { return std::get<ColorElement>(LookupElement(*gElementRegistry, Label)).Color; }
+    ColorEditAnim& Record() { return FindAnimRecord<ColorEditAnim>(RecordId); }
+    ImGuiWindow* Popup() const
+    {
+        ImGuiWindow* w = ImGui::FindWindowByName("coloredit_windowAccent Color");
+        return w != nullptr && w->Active ? w : nullptr;
+    }
+    // Points of the settled popup at scale 1: header 35 high, the square
+    // 200 x 200 below it, the hue bar and the picker in the next row, then
+    // the fields and the mode button.
+    ImVec2 At(float x, float y) const { return Popup()->Pos + ImVec2(x, y); }
+    ImVec2 OnHeader() const { return At(100, 17); }
+    ImVec2 OnHueBar(float f) const { return At(10 + 2 + 136 * f, 271); }
+    ImVec2 OnPicker() const { return At(185, 270); }
+    ImVec2 OnField(int i) const { return At(30 + 44 * static_cast<float>(i), 314); }
+    ImVec2 OnModeButton() const { return At(180, 314); }
+    static const char* EditedText() { return ImGui::GetCurrentContext()->InputTextState.InitialTextA.Data; }
+};
+
+TEST_F(ColorEditTest, TheSwatchTogglesThePopupWhichOnlyAnOutsideClickCloses)
+{
+    Frame();
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(SlotAfter.Min.x, Slot.Min.x - 30);
+    EXPECT_EQ(SlotAfter.Max.x, Slot.Min.x - 15);
+    EXPECT_EQ(SlotAfter.Min.y, Slot.Min.y);
+    EXPECT_EQ(SlotAfter.Max.y, Slot.Max.y);
+    // The swatch: the glyph in the colour itself.
+    const ImRect swatch = DrawnBounds(IM_COL32(255, 0, 0, 255));
+    ASSERT_TRUE(Drawn(swatch));
+    EXPECT_TRUE(Slot.Contains(swatch));
+
+    OpenAndSettle();
+    ImGuiWindow* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Pos, ImVec2(std::floor(Slot.GetCenter().x - 110), Slot.Max.y + 10)) << "placed on whole pixels";
+    EXPECT_EQ(popup->Size.x, 220);
+    EXPECT_EQ(popup->Flags & 0x4200117B, 0x4200117B);
+    EXPECT_EQ(ImGui::GetCurrentContext()->NavWindow, popup) << "the popup takes the focus";
+
+    Click(OnHeader());
+    EXPECT_TRUE(Record().Open) << "a click on the popup";
+    Press(ImGuiMouseButton_Right, ImVec2(20, 20));
+    EXPECT_FALSE(Record().Open) << "a right click outside";
+    Frames(60);
+    EXPECT_EQ(Popup(), nullptr);
+
+    OpenAndSettle();
+    Click(ImVec2(20, 20));
+    EXPECT_FALSE(Record().Open) << "a left click outside";
+    OpenAndSettle();
+    Click(Slot.GetCenter());
+    EXPECT_FALSE(Record().Open) << "the swatch again";
+}
+
+TEST_F(ColorEditTest, FieldsShowTruncatedChannelsAndAClickInOneRoundsItDown)
+{
+    std::get<ColorElement>(LookupElement(*gElementRegistry, Label)).HasAlpha = true;
+    Color() = ImVec4(0.5f, 0.5f, 0.5f, 0.5f);
+    OpenAndSettle();
+    // With alpha the two bars fill the row beside the picker from its top,
+    // and the fields row starts 4 pixels higher.
+    const float down = -4;
+    Click(At(26, 314 + down));
+    EXPECT_STREQ(EditedText(), "127");
+    Frame();
+    EXPECT_EQ(Color().x, 127 / 255.0f) << "read back without typing";
+    EXPECT_EQ(Color().y, 0.5f);
+    Click(At(10 + 33 * 3 + 16, 314 + down));
+    EXPECT_STREQ(EditedText(), "50") << "alpha in hundredths";
+
+    Click(OnModeButton() + ImVec2(0, down));
+    EXPECT_EQ(Record().Mode, ColorEditMode_Hex);
+    Click(At(60, 314 + down));
+    EXPECT_STREQ(EditedText(), "7F7F7F7F");
+    Click(OnModeButton() + ImVec2(0, down));
+    EXPECT_EQ(Record().Mode, ColorEditMode_Rgb);
+}
+
+TEST_F(ColorEditTest, SquareAndHueBarDragsSetHueSaturationAndValueAndTheColour)
+{
+    OpenAndSettle();
+    Click(OnField(0));
+    EXPECT_STREQ(EditedText(), "255");
+
+    Ui.MoveMouse(At(150, 100));
+    Frame();
+    Ui.MouseButton(ImGuiMouseButton_Left, true);
+    Frame();
+    Ui.MoveMouse(At(400, -50));  // past the top-right corner, still held
+    Frame();
+    Ui.MouseButton(ImGuiMouseButton_Left, false);
+    Frame();
+    EXPECT_FLOAT_EQ(Record().S, 0.999f);
+    EXPECT_FLOAT_EQ(Record().V, 0.999f);
+    // Red keeps its hue, clamped off 0 like the rest.
+    ImVec4 expected;
+    ImGui::ColorConvertHSVtoRGB(0.001f, 0.999f, 0.999f, expected.x, expected.y, expected.z);
+    EXPECT_FLOAT_EQ(Color().x, expected.x);
+    EXPECT_NEAR(Color().y, expected.y, 1e-6);
+    EXPECT_NEAR(Color().z, expected.z, 1e-6);
+    EXPECT_EQ(Color().w, 1);
+
+    Click(OnHueBar(0.5f));
+    EXPECT_NEAR(Record().H, 0.5f, 0.01f);
+    EXPECT_LT(Color().x, 0.02f) << "cyan";
+    EXPECT_GT(Color().y, 0.98f);
+    EXPECT_GT(Color().z, 0.95f);
+    // The square's corner and the swatch follow.
+    Frames(2);
+    EXPECT_FALSE(Drawn(DrawnBounds(IM_COL32(255, 0, 0, 255))));
+    EXPECT_TRUE(Drawn(DrawnBounds(IM_COL32(0, 255, 255, 255))));
+}
+
+TEST_F(ColorEditTest, TheArmedPickerReadsTheScreenAtTheNextOutsideClick)
+{
+    OpenAndSettle();
+    gFakeScreen.Pixel = 0x00336699;
+    Click(OnPicker());
+    EXPECT_TRUE(Record().Eyedropper);
+    EXPECT_EQ(gFakeScreen.Reads, 0) << "the arming click picks nothing";
+
+    // No mouse position: nothing read, still armed.
+    Ui.MoveMouse(ImVec2(-FLT_MAX, -FLT_MAX));
+    Ui.MouseButton(ImGuiMouseButton_Left, true);
+    Frame();
+    Ui.MouseButton(ImGuiMouseButton_Left, false);
+    Frame();
+    EXPECT_EQ(gFakeScreen.Reads, 0);
+    EXPECT_TRUE(Record().Eyedropper);
+    EXPECT_TRUE(Record().Open);
+
+    Click(ImVec2(37, 41));
+    EXPECT_EQ(gFakeScreen.Reads, 1);
+    EXPECT_EQ(gFakeScreen.LastX, 37);
+    EXPECT_EQ(gFakeScreen.LastY, 41);
+    EXPECT_EQ(Color().x, 0x99 / 255.0f);
+    EXPECT_EQ(Color().y, 0x66 / 255.0f);
+    EXPECT_EQ(Color().z, 0x33 / 255.0f);
+    EXPECT_EQ(Color().w, 1);
+    EXPECT_FALSE(Record().Eyedropper);
+    EXPECT_TRUE(Record().Open) << "the picking click does not close";
+
+    // A failed read is no colour.
+    gFakeScreen.Pixel = 0xFFFFFFFF;
+    Click(OnPicker());
+    Click(ImVec2(37, 41));
+    EXPECT_EQ(gFakeScreen.Reads, 2);
+    EXPECT_EQ(Color().x, 0x99 / 255.0f);
+    EXPECT_FALSE(Record().Eyedropper);
+}
+
+TEST_F(ColorEditTest, TheFieldsBoxIsDrawnWithinTheRowFromTheFirstFrame)
+{
+    Frame();
+    Record().Mode = ColorEditMode_Hex;  // never drawn in RGB before
+    Click(Slot.GetCenter());
+    for (int i = 0; i < 30; i++) {
+        Frame();
+        ImGuiWindow* popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        ImRect frame_fills(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX));
+        const ImU32 col = Packed((*gKitColorTable)[KitColor_FrameBg]);
+        for (const ImDrawVert& v : popup->DrawList->VtxBuffer)
+            if ((v.col & ~IM_COL32_A_MASK) == (col & ~IM_COL32_A_MASK) && (v.col & IM_COL32_A_MASK) != 0)
+                frame_fills.Add(v.pos);
+        EXPECT_TRUE(popup->Rect().Contains(frame_fills)) << "frame " << i;
+    }
+}
+
+TEST_F(ColorEditTest, ALabelOfAnotherKindDrawsNothingAndLongLabelsKeepTheirWindowName)
+{
+    Label = "Custom Accent Color";
+    Frame();
+    EXPECT_EQ(SlotAfter.Min, Slot.Min);
+    EXPECT_EQ(SlotAfter.Max, Slot.Max);
+
+    const std::string long_label(300, 'x');
+    AddColorElement(*gElementRegistry, long_label, ImVec4(0, 1, 0, 1));
+    Label = long_label.c_str();
+    OpenAndSettle();
+    ImGuiWindow* popup = ImGui::FindWindowByName(("coloredit_window" + long_label).c_str());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Active);
+}
+
+}  // namespace
