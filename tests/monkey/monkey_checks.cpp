@@ -38,6 +38,17 @@ bool Unit(float v)
     return v >= 0 && v <= 1;  // false for NaN too
 }
 
+// Within 0..1, or a whole number of the field's steps (1/scale) as typed.
+bool InRangeOrTyped(float channel, double scale)
+{
+    if (Unit(channel))
+        return true;
+    if (!std::isfinite(channel))
+        return false;
+    const double steps = static_cast<double>(channel) * scale;
+    return std::fabs(steps) <= 1e9 && std::fabs(steps - std::round(steps)) <= 1e-6 * std::fabs(steps) + 1e-3;
+}
+
 // Every sequence complete and minimal, no surrogate, nothing above U+10FFFF.
 bool ValidUtf8(const char* s, size_t n)
 {
@@ -151,8 +162,13 @@ const char* CheckElement(const std::string& name, const Element& now, const Elem
         const ColorElement &a = As<ColorElement>(now), &b = As<ColorElement>(then);
         if (a.Label != b.Label || a.HasAlpha != b.HasAlpha)
             return Broken("colour \"%s\" changed its label or alpha flag", n);
+        // Drags, the picker and hexadecimal text keep every channel in 0..1;
+        // a number typed into a channel field is stored as it is, 300 as
+        // 300/255, so only whole steps of a field may lie outside.
         const ImVec4& c = a.Color;
-        if (!Unit(c.x) || !Unit(c.y) || !Unit(c.z) || !Unit(c.w))
+        const bool channels_ok = InRangeOrTyped(c.x, 255) && InRangeOrTyped(c.y, 255) && InRangeOrTyped(c.z, 255);
+        const bool alpha_ok = a.HasAlpha ? InRangeOrTyped(c.w, 100) : c.w == 1;
+        if (!channels_ok || !alpha_ok)
             return Broken("colour \"%s\" holds (%g, %g, %g, %g)", n, c.x, c.y, c.z, c.w);
         break;
     }

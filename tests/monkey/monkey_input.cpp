@@ -4,8 +4,12 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstring>
+#include <variant>
 
+#include "element_registry.h"
 #include "imgui_internal.h"
+#include "screen_pixel.h"
+#include "support/fake_screen_pixel.h"
 
 namespace {
 
@@ -53,6 +57,7 @@ constexpr const char* kSearchField = "/search_";
 constexpr const char* kContent = "/content_";
 constexpr const char* kResults = "search content";
 constexpr const char* kDropdownList = "dropdown_window";
+constexpr const char* kColorEditor = "coloredit_window";
 
 enum SequenceKind {
     Sequence_ClickAny,
@@ -68,11 +73,12 @@ enum SequenceKind {
     Sequence_OtherButton,
     Sequence_HomeDrag,
     Sequence_Setting,
+    Sequence_Color,
     Sequence_COUNT
 };
 
 // Relative weights of the sequence kinds.
-constexpr int kSequenceWeights[Sequence_COUNT] = {18, 8, 10, 15, 16, 10, 6, 6, 4, 5, 2, 1, 14};
+constexpr int kSequenceWeights[Sequence_COUNT] = {18, 8, 10, 15, 16, 10, 6, 6, 4, 5, 2, 1, 14, 14};
 
 // The share of the main window inside the display.
 float ShownShare(const ImGuiWindow* main, ImVec2 display)
@@ -215,6 +221,12 @@ bool MonkeyInput::AimedPoint(const char* window_part, ImVec2* out)
     ImRect inner = box;
     inner.Expand(-4);
     const ImVector<ImDrawVert>& vertices = window->DrawList->VtxBuffer;
+    // Now and then anywhere inside: large controls draw few vertices.
+    if (inner.GetWidth() > 1 && inner.GetHeight() > 1 && Rng.Chance(0.15)) {
+        *out = ImVec2(Rng.Range(inner.Min.x, inner.Max.x), Rng.Range(inner.Min.y, inner.Max.y));
+        Figures.AimedMoves++;
+        return true;
+    }
     for (int attempt = 0; attempt < 8; attempt++) {
         const ImVec2 p = vertices[Rng.Below(vertices.Size)].pos;
         if (inner.Contains(p)) {
@@ -401,6 +413,100 @@ void MonkeyInput::AddSettingSequence()
     }
 }
 
+std::string MonkeyInput::HexText()
+{
+    static const char kDigits[] = "0123456789abcdefABCDEF";
+    std::string text = Rng.Chance(0.6) ? "#" : "";
+    const double r = Rng.Unit();
+    if (r < 0.8) {
+        static const int kLengths[] = {3, 4, 6, 8};
+        for (int i = kLengths[Rng.Below(4)]; i > 0; i--)
+            text.push_back(kDigits[Rng.Below(sizeof(kDigits) - 1)]);
+    } else if (r < 0.9) {
+        for (int i = Rng.Between(1, 12); i > 0; i--)
+            text.push_back(static_cast<char>(Rng.Between(0x20, 0x7E)));
+    } else {
+        text += SearchText();
+    }
+    return text;
+}
+
+// The "Accent Color" editor opened from its swatch in the search results
+// and used: the square and bars dragged, the mode flipped, the channels and
+// the hexadecimal text typed, the picker armed and fired.
+void MonkeyInput::AddColorSequence()
+{
+    static const char* const kQueries[] = {"Accent", "Accent Color", "accent", "Custom Accent Color", "Color"};
+    AddClick(kSearchField, 0);
+    Sequence.push_back({MonkeyStep::Chord, nullptr, 0, ImGuiKey_A, ImGuiMod_Ctrl});
+    MonkeyStep type{MonkeyStep::Type};
+    type.Text = kQueries[Rng.Below(IM_ARRAYSIZE(kQueries))];
+    Sequence.push_back(type);
+    Sequence.push_back({MonkeyStep::Wait, nullptr, 0, Rng.Between(4, 16)});
+    Sequence.push_back({MonkeyStep::MoveToSwatch});
+    Sequence.push_back({MonkeyStep::Press, nullptr, 0});
+    Sequence.push_back({MonkeyStep::Release, nullptr, 0});
+    Sequence.push_back({MonkeyStep::Wait, nullptr, 0, Rng.Between(0, 16)});
+    for (int i = Rng.Between(1, 8); i > 0; i--) {
+        switch (Rng.Below(6)) {
+        case 0:
+        case 1: AddDrag(kColorEditor); break;
+        case 2: AddClick(kColorEditor, 0); break;
+        case 3: {
+            AddClick(kColorEditor, 0);  // a field, with luck
+            if (Rng.Chance(0.7))
+                Sequence.push_back({MonkeyStep::Chord, nullptr, 0, ImGuiKey_A, ImGuiMod_Ctrl});
+            MonkeyStep hex{MonkeyStep::Type};
+            hex.Text = HexText();
+            Sequence.push_back(hex);
+            if (Rng.Chance(0.5))
+                Sequence.push_back({MonkeyStep::Chord, nullptr, 0, Rng.Chance(0.7) ? ImGuiKey_Enter : ImGuiKey_Tab});
+            break;
+        }
+        case 4:
+            AddClick(kColorEditor, 0);  // the picker, with luck
+            AddClick(Rng.Chance(0.5) ? nullptr : kContent, 0);
+            break;
+        default: {
+            static const ImGuiKey kKeys[] = {ImGuiKey_Backspace, ImGuiKey_Delete, ImGuiKey_Enter, ImGuiKey_Tab,
+                                             ImGuiKey_LeftArrow, ImGuiKey_Home,   ImGuiKey_V,     ImGuiKey_Z};
+            Sequence.push_back({MonkeyStep::Chord, nullptr, 0, kKeys[Rng.Below(IM_ARRAYSIZE(kKeys))],
+                                Rng.Chance(0.3) ? ImGuiMod_Ctrl : 0});
+            break;
+        }
+        }
+        Sequence.push_back({MonkeyStep::Wait, nullptr, 0, Rng.Between(0, 6)});
+    }
+    if (Rng.Chance(0.3))
+        AddClick(nullptr, 0);
+}
+
+// The swatch: what the results panel draws in the colour itself.
+bool MonkeyInput::SwatchPoint(ImVec2* out)
+{
+    const auto it = gElementRegistry->Elements.find("Accent Color");
+    if (it == gElementRegistry->Elements.end() || !std::holds_alternative<ColorElement>(it->second))
+        return false;
+    const ImU32 rgb = ImGui::ColorConvertFloat4ToU32(std::get<ColorElement>(it->second).Color) & ~IM_COL32_A_MASK;
+    for (const ImGuiWindow* window : GImGui->Windows) {
+        if (!window->Active || std::strstr(window->Name, kResults) == nullptr)
+            continue;
+        const ImVector<ImDrawVert>& vertices = window->DrawList->VtxBuffer;
+        if (vertices.Size == 0)
+            return false;
+        const int start = Rng.Below(vertices.Size);
+        for (int k = 0; k < vertices.Size; k++) {
+            const ImDrawVert& v = vertices[(start + k) % vertices.Size];
+            if ((v.col & ~IM_COL32_A_MASK) == rgb && (v.col & IM_COL32_A_MASK) != 0 &&
+                window->OuterRectClipped.Contains(v.pos)) {
+                *out = v.pos;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void MonkeyInput::StartSequence()
 {
     int total = 0;
@@ -477,6 +583,7 @@ void MonkeyInput::StartSequence()
     case Sequence_OtherButton: AddClick(nullptr, Rng.Between(1, 2)); break;
     case Sequence_HomeDrag: Sequence.push_back({MonkeyStep::HomeDrag}); break;
     case Sequence_Setting: AddSettingSequence(); break;
+    case Sequence_Color: AddColorSequence(); break;
     }
 }
 
@@ -551,6 +658,17 @@ void MonkeyInput::RunSequenceStep()
             return;
         }
         case MonkeyStep::Char16: QueueChar16(static_cast<unsigned short>(step.Count)); return;
+        case MonkeyStep::MoveToSwatch: {
+            ImVec2 p;
+            if (SwatchPoint(&p)) {
+                QueueMouse(p);
+                Log("  (aimed at the swatch)");
+                return;
+            }
+            Figures.MissedAims++;
+            Sequence.push_front({MonkeyStep::MoveTo, kResults});
+            continue;
+        }
         case MonkeyStep::HomeDrag: {
             ImVec2 from;
             if (!EmptyContentPoint(&from))
@@ -650,11 +768,36 @@ void MonkeyInput::Arbitrary()
     }
 }
 
+// Frame times come in spells, as a machine runs: steady at a display's
+// rate, slow under load, erratic, or far faster than any display; within a
+// spell an odd frame now and then.
+float MonkeyInput::FrameTime()
+{
+    if (--PaceFramesLeft <= 0) {
+        Pace = Rng.Below(100);
+        PaceFramesLeft = Rng.Between(30, 3000);
+        Log("frame times: spell %d", Pace);
+    }
+    if (Rng.Chance(0.02))
+        return Rng.LogRange(1e-6f, 0.5f);
+    if (Pace < 60)
+        return 1.0f / 60.0f;
+    if (Pace < 70)
+        return 1.0f / 144.0f;
+    if (Pace < 78)
+        return 1.0f / 30.0f;
+    if (Pace < 86)
+        return Rng.Range(0.1f, 0.5f);
+    if (Pace < 94)
+        return Rng.LogRange(1e-6f, 0.5f);
+    return Rng.LogRange(1e-6f, 1e-4f);
+}
+
 void MonkeyInput::Feed(int frame)
 {
     Frame = frame;
     ImGuiIO& io = ImGui::GetIO();
-    io.DeltaTime = Rng.Chance(0.9) ? 1.0f / 60.0f : Rng.LogRange(1e-6f, 0.5f);
+    io.DeltaTime = FrameTime();
 
     if (DisplayFramesLeft > 0 && --DisplayFramesLeft == 0) {
         Display = kDisplay;
@@ -671,6 +814,12 @@ void MonkeyInput::Feed(int frame)
     // The back end moves the cursor where navigation asks it to.
     if (io.WantSetMousePos)
         QueueMouse(io.MousePos);
+
+    // What the screen shows under the picker; now and then unreadable.
+    if (Rng.Chance(0.02)) {
+        gFakeScreen.Pixel = Rng.Chance(0.05) ? kScreenPixelUnreadable : static_cast<uint32_t>(Rng.Next() & 0xFFFFFF);
+        Log("screen pixel %08X", gFakeScreen.Pixel);
+    }
 
     if (!Focused && Rng.Chance(0.1)) {
         Focused = true;

@@ -15,7 +15,7 @@
 // One step of an aimed sequence, resolved against the windows as they are
 // when the step runs.
 struct MonkeyStep {
-    enum Kind { MoveTo, Press, Release, Wait, Type, Chord, Wheel, Drag, Char16, HomeDrag };
+    enum Kind { MoveTo, Press, Release, Wait, Type, Chord, Wheel, Drag, Char16, HomeDrag, MoveToSwatch };
     MonkeyStep(Kind what, const char* window = nullptr, int button = 0, int count = 0, int mods = 0)
         : What(what), Window(window), Button(button), Count(count), Mods(mods)
     {
@@ -61,6 +61,7 @@ private:
     };
 
     void Log(const char* fmt, ...) IM_FMTARGS(2);
+    float FrameTime();
     void StartSequence();
     void RunSequenceStep();
     void Arbitrary();
@@ -78,6 +79,9 @@ private:
     std::string ArbitraryBytes(int length);
     void AddSearchSequence();
     void AddSettingSequence();
+    void AddColorSequence();
+    std::string HexText();
+    bool SwatchPoint(ImVec2* out);
     void AddDrag(const char* window_part);
     void AddClick(const char* window_part, int button);
 
@@ -88,6 +92,8 @@ private:
     std::vector<ImGuiKey> HeldKeys;
     ImVec2 Display{1280, 800};
     int DisplayFramesLeft = 0;  // frames until an odd display size reverts
+    int Pace = 0;               // the kind of frame times of the current spell
+    int PaceFramesLeft = 0;
     bool Focused = true;
     std::deque<MonkeyStep> Sequence;
     int WaitFrames = 0;

@@ -41,6 +41,8 @@ struct Options {
     int Warmup = -1;  // frames before the heap figures are taken; default a fifth of the run
     int TraceFrom = -1;
     bool Quiet = false;
+    int BreakAt = -1;  // a frame at which to break something on purpose
+    std::string BreakKind;
 };
 
 struct RunState {
@@ -92,6 +94,19 @@ void OnSanitizerDeath()
 }
 #endif
 
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The undefined-behaviour checker keeps its own death callbacks: it aborts
+// instead, which OnAbort reports. The environment's options still come after.
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1:abort_on_error=1";
+}
+#endif
+
+namespace {
+
 [[noreturn]] void Fail(const char* what)
 {
     ReportFailure(what);
@@ -124,11 +139,17 @@ Options ParseOptions(int argc, char** argv)
             o.TraceFrom = std::atoi(argv[++i]);
         else if (arg == "--quiet")
             o.Quiet = true;
+        else if (arg == "--break" && i + 2 < argc) {
+            o.BreakKind = argv[++i];
+            o.BreakAt = std::atoi(argv[++i]);
+        }
         else {
             std::fprintf(stderr,
                          "usage: %s [--seed N] [--frames N] [--warmup N] [--trace-from FRAME] [--quiet]\n"
+                         "          [--break value|assert|cast|memory FRAME]\n"
                          "Runs the interface for N frames of input drawn from the seed; --trace-from prints\n"
-                         "every input event from that frame on.\n",
+                         "every input event and the state after every frame from that frame on. --break\n"
+                         "puts a fault of that kind into the given frame, to show how a failure reads.\n",
                          argv[0]);
             std::exit(2);
         }
@@ -148,6 +169,26 @@ struct Figures {
 Figures TakeFigures()
 {
     return Figures{HeapBytesInUse(), LibraryBlocksInUse(), gWidgetAnimMap->Records.size(), GImGui->Windows.Size};
+}
+
+// A fault of each kind the run must catch: a value out of its limits, a
+// failed assertion, a float out of an integer's range, a write past a block.
+void BreakSomething(const std::string& kind)
+{
+    if (kind == "value") {
+        std::get<SliderFloatElement>(gElementRegistry->Elements.at("Animation Speed")).Value = 5;
+    } else if (kind == "assert") {
+        IM_ASSERT(kind.empty() && "broken on purpose");
+    } else if (kind == "cast") {
+        volatile float huge = 1e30f;
+        volatile int cast = static_cast<int>(huge);
+        (void)cast;
+    } else if (kind == "memory") {
+        char* bytes = new char[4];
+        volatile int past = 4;
+        bytes[past] = 0;
+        delete[] bytes;
+    }
 }
 
 // One pass of the frame loop without the Win32 and Direct3D parts: the
@@ -177,6 +218,7 @@ struct Coverage {
     uint64_t PageFrames[8][16] = {};
     uint64_t SearchOpenFrames = 0;
     uint64_t DropdownFrames = 0;
+    uint64_t ColorEditorFrames = 0;
     uint64_t EditingFrames = 0;
     uint64_t Changes[8] = {};  // by element kind
     std::vector<double> Last;
@@ -206,11 +248,13 @@ void Observe(Coverage& c)
     c.PageFrames[ui.DisplayedSection & 7][ui.DisplayedPage[ui.DisplayedSection] & 15]++;
     c.SearchOpenFrames += gSearchState->Open;
     const ImGuiContext& g = *GImGui;
-    for (const ImGuiWindow* w : g.Windows)
-        if (w->Active && std::strstr(w->Name, "dropdown_window") != nullptr) {
-            c.DropdownFrames++;
-            break;
-        }
+    bool dropdown = false, editor = false;
+    for (const ImGuiWindow* w : g.Windows) {
+        dropdown |= w->Active && std::strstr(w->Name, "dropdown_window") != nullptr;
+        editor |= w->Active && std::strstr(w->Name, "coloredit_window") != nullptr;
+    }
+    c.DropdownFrames += dropdown;
+    c.ColorEditorFrames += editor;
     c.EditingFrames += g.ActiveId != 0 && g.ActiveId == g.InputTextState.ID;
     std::vector<double> now;
     Fingerprint(*gElementRegistry, now);
@@ -228,10 +272,10 @@ void PrintCoverage(const Coverage& c)
         for (int p = 0; p < 16; p++)
             if (c.PageFrames[k][p] != 0)
                 std::printf(" %d/%d:%llu", k, p, static_cast<unsigned long long>(c.PageFrames[k][p]));
-    std::printf("\n  frames with the search open %llu, a dropdown list %llu, the text field editing %llu;"
+    std::printf("\n  frames with the search open %llu, a dropdown list %llu, the colour editor %llu, a text field editing %llu;"
                 " changes: switches %llu, sliders %llu, dropdowns %llu, colours %llu\n",
                 static_cast<unsigned long long>(c.SearchOpenFrames), static_cast<unsigned long long>(c.DropdownFrames),
-                static_cast<unsigned long long>(c.EditingFrames),
+                static_cast<unsigned long long>(c.ColorEditorFrames), static_cast<unsigned long long>(c.EditingFrames),
                 static_cast<unsigned long long>(c.Changes[ElementType_Bool]),
                 static_cast<unsigned long long>(c.Changes[ElementType_SliderFloat]),
                 static_cast<unsigned long long>(c.Changes[ElementType_Combo]),
@@ -288,6 +332,8 @@ int main(int argc, char** argv)
         const int frame = gRun.Frame;
         input.Trace = opts.TraceFrom >= 0 && frame >= opts.TraceFrom;
         input.Feed(frame);
+        if (frame == opts.BreakAt)
+            BreakSomething(opts.BreakKind);
         RunFrame(frame == 0 ? nullptr : &shape);
         if (frame == 0) {
             TakeRegistryShape(shape);
