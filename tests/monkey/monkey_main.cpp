@@ -220,6 +220,7 @@ struct Coverage {
     uint64_t DropdownFrames = 0;
     uint64_t ColorEditorFrames = 0;
     uint64_t EditingFrames = 0;
+    int MostVertices = 0;  // in one draw list
     uint64_t Changes[8] = {};  // by element kind
     std::vector<double> Last;
 };
@@ -255,6 +256,8 @@ void Observe(Coverage& c)
     }
     c.DropdownFrames += dropdown;
     c.ColorEditorFrames += editor;
+    for (const ImDrawList* list : ImGui::GetDrawData()->CmdLists)
+        c.MostVertices = std::max(c.MostVertices, list->VtxBuffer.Size);
     c.EditingFrames += g.ActiveId != 0 && g.ActiveId == g.InputTextState.ID;
     std::vector<double> now;
     Fingerprint(*gElementRegistry, now);
@@ -273,13 +276,13 @@ void PrintCoverage(const Coverage& c)
             if (c.PageFrames[k][p] != 0)
                 std::printf(" %d/%d:%llu", k, p, static_cast<unsigned long long>(c.PageFrames[k][p]));
     std::printf("\n  frames with the search open %llu, a dropdown list %llu, the colour editor %llu, a text field editing %llu;"
-                " changes: switches %llu, sliders %llu, dropdowns %llu, colours %llu\n",
+                " changes: switches %llu, sliders %llu, dropdowns %llu, colours %llu; most vertices in a draw list %d\n",
                 static_cast<unsigned long long>(c.SearchOpenFrames), static_cast<unsigned long long>(c.DropdownFrames),
                 static_cast<unsigned long long>(c.ColorEditorFrames), static_cast<unsigned long long>(c.EditingFrames),
                 static_cast<unsigned long long>(c.Changes[ElementType_Bool]),
                 static_cast<unsigned long long>(c.Changes[ElementType_SliderFloat]),
                 static_cast<unsigned long long>(c.Changes[ElementType_Combo]),
-                static_cast<unsigned long long>(c.Changes[ElementType_Color]));
+                static_cast<unsigned long long>(c.Changes[ElementType_Color]), c.MostVertices);
 }
 
 // One line of what a traced frame left: navigation, search, the main
