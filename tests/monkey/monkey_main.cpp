@@ -80,11 +80,12 @@ void ReportFailure(const char* what)
     std::fflush(stderr);
 }
 
+// Ends with the status a shell gives an abort, without the signal itself,
+// so a test runner reads the report as the run's outcome.
 void OnAbort(int)
 {
     ReportFailure("aborted (an assertion or a sanitizer, see above)");
-    std::signal(SIGABRT, SIG_DFL);
-    std::abort();
+    std::_Exit(128 + SIGABRT);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
