@@ -167,6 +167,28 @@ struct Figures {
     int Windows = 0;
 };
 
+// Ceilings far above what the whole interface needs (a long run settles
+// near 280 animation records, 45 windows, 400 library blocks and 1.5 MB):
+// what grows with every frame or every click passes them in a long run.
+constexpr size_t kMostAnimRecords = 1000;
+constexpr int kMostWindows = 100;
+constexpr int64_t kMostLibraryBlocks = 2000;
+constexpr uint64_t kMostHeapBytes = 16u << 20;
+
+Figures TakeFigures();
+
+const char* CheckBounded(const Figures& f)
+{
+    static char message[160];
+    if (f.AnimRecords <= kMostAnimRecords && f.Windows <= kMostWindows && f.LibraryBlocks <= kMostLibraryBlocks &&
+        f.HeapBytes <= kMostHeapBytes)
+        return nullptr;
+    std::snprintf(message, sizeof(message), "unbounded growth: %zu animation records, %d windows, %lld library blocks, %llu heap bytes",
+                  f.AnimRecords, f.Windows, static_cast<long long>(f.LibraryBlocks),
+                  static_cast<unsigned long long>(f.HeapBytes));
+    return message;
+}
+
 Figures TakeFigures()
 {
     return Figures{HeapBytesInUse(), LibraryBlocksInUse(), gWidgetAnimMap->Records.size(), GImGui->Windows.Size};
@@ -352,6 +374,9 @@ int main(int argc, char** argv)
             PrintFrameState(frame);
         if (frame == opts.Warmup)
             warm = TakeFigures();
+        if (frame % 1000 == 999)
+            if (const char* broken = CheckBounded(TakeFigures()))
+                Fail(broken);
         if (!opts.Quiet && frame > 0 && frame % 100000 == 0) {
             const Figures now = TakeFigures();
             std::printf("seed %llu frame %d: heap %llu bytes, library blocks %lld, anim records %zu, windows %d\n",
