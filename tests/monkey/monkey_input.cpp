@@ -77,6 +77,12 @@ enum SequenceKind {
     Sequence_COUNT
 };
 
+constexpr const char* kSequenceNames[Sequence_COUNT] = {
+    "click anywhere", "click a tab",  "click the tree", "click the content", "search",
+    "drag",           "wheel",        "keys",           "double click",      "click a popup",
+    "other button",   "window home",  "use a setting",  "use the colour editor",
+};
+
 // Relative weights of the sequence kinds.
 constexpr int kSequenceWeights[Sequence_COUNT] = {18, 8, 10, 15, 16, 10, 6, 6, 4, 5, 2, 1, 14, 14};
 
@@ -93,17 +99,30 @@ float ShownShare(const ImGuiWindow* main, ImVec2 display)
 
 MonkeyInput::MonkeyInput(uint64_t seed) : Rng(seed) {}
 
-void MonkeyInput::Log(const char* fmt, ...)
+void MonkeyInput::Record(const char* fmt, va_list args)
 {
     LogEntry& entry = Recent[LogCount++ % IM_ARRAYSIZE(Recent)];
     entry.Frame = Frame;
-    va_list args;
-    va_start(args, fmt);
     std::vsnprintf(entry.Text, sizeof(entry.Text), fmt, args);
-    va_end(args);
-    Figures.Events++;
     if (Trace)
         std::printf("frame %d: %s\n", Frame, entry.Text);
+}
+
+void MonkeyInput::Log(const char* fmt, ...)
+{
+    Figures.Events++;
+    va_list args;
+    va_start(args, fmt);
+    Record(fmt, args);
+    va_end(args);
+}
+
+void MonkeyInput::Note(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    Record(fmt, args);
+    va_end(args);
 }
 
 void MonkeyInput::PrintRecent(FILE* out, int count) const
@@ -522,7 +541,7 @@ void MonkeyInput::StartSequence()
         kind = Sequence_HomeDrag;
     Figures.Sequences++;
     Figures.SequencesByKind[kind]++;
-    Log("sequence %d", kind);
+    Note("sequence: %s", kSequenceNames[kind]);
 
     // Mostly from a clean hand: a button held from outside any window keeps
     // the library from hovering anything until it is released.
@@ -598,7 +617,7 @@ void MonkeyInput::RunSequenceStep()
             if (AimedPoint(step.Window, &p)) {
                 QueueMouse(p);
                 if (step.Window != nullptr)
-                    Log("  (aimed at %s)", step.Window);
+                    Note("  (aimed at %s)", step.Window);
                 return;
             }
             if (step.Window == nullptr) {
@@ -662,7 +681,7 @@ void MonkeyInput::RunSequenceStep()
             ImVec2 p;
             if (SwatchPoint(&p)) {
                 QueueMouse(p);
-                Log("  (aimed at the swatch)");
+                Note("  (aimed at the swatch)");
                 return;
             }
             Figures.MissedAims++;
@@ -776,7 +795,7 @@ float MonkeyInput::FrameTime()
     if (--PaceFramesLeft <= 0) {
         Pace = Rng.Below(100);
         PaceFramesLeft = Rng.Between(30, 3000);
-        Log("frame times: spell %d", Pace);
+        Note("frame times: spell %d", Pace);
     }
     if (Rng.Chance(0.02))
         return Rng.LogRange(1e-6f, 0.5f);
@@ -794,6 +813,13 @@ float MonkeyInput::FrameTime()
 }
 
 void MonkeyInput::Feed(int frame)
+{
+    const uint64_t events_before = Figures.Events;
+    FeedEvents(frame);
+    Figures.BusyFrames += Figures.Events != events_before;
+}
+
+void MonkeyInput::FeedEvents(int frame)
 {
     Frame = frame;
     ImGuiIO& io = ImGui::GetIO();
@@ -828,6 +854,9 @@ void MonkeyInput::Feed(int frame)
     }
     if (WaitFrames > 0) {
         WaitFrames--;
+        // A resting hand still trembles: the pointer stays on what it is over.
+        if (Rng.Chance(0.5) && ImGui::IsMousePosValid(&Mouse))
+            QueueMouse(Mouse + ImVec2(Rng.Range(-2, 2), Rng.Range(-2, 2)));
         if (Rng.Chance(0.03))
             Arbitrary();
         return;
@@ -845,7 +874,5 @@ void MonkeyInput::Feed(int frame)
     } else if (r < 0.8) {
         for (int i = Rng.Between(1, 3); i > 0; i--)
             Arbitrary();
-    } else {
-        Figures.IdleFrames++;
     }
 }

@@ -3,6 +3,7 @@
 // events, queued through io.Add*Event as the Win32 back end queues them.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -34,7 +35,7 @@ struct MonkeyInputFigures {
     uint64_t Sequences = 0;
     uint64_t AimedMoves = 0;    // moves onto something a window drew
     uint64_t MissedAims = 0;    // no window of the wanted name was shown
-    uint64_t IdleFrames = 0;
+    uint64_t BusyFrames = 0;    // frames given at least one event
     uint64_t SequencesByKind[16] = {};
 };
 
@@ -60,7 +61,11 @@ private:
         char Text[112];
     };
 
+    // An input event, counted; a note on what the next events aim at.
     void Log(const char* fmt, ...) IM_FMTARGS(2);
+    void Note(const char* fmt, ...) IM_FMTARGS(2);
+    void Record(const char* fmt, va_list args);
+    void FeedEvents(int frame);
     float FrameTime();
     void StartSequence();
     void RunSequenceStep();

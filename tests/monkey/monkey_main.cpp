@@ -392,12 +392,13 @@ int main(int argc, char** argv)
     const int measured = opts.Frames - 1 - opts.Warmup;
     const MonkeyInputFigures& f = input.Figures;
     std::printf(
-        "monkey seed %llu: %d frames clean; %llu events, %llu sequences, %llu aimed moves (%llu missed), %llu idle frames\n"
+        "monkey seed %llu: %d frames clean; %llu events, %llu frames with input, %llu sequences, %llu aimed moves (%llu at "
+        "windows not shown)\n"
         "  after warm-up (frame %d) -> end: heap %llu -> %llu bytes (%+.0f per 100k frames), library blocks %lld -> %lld, "
         "anim records %zu -> %zu, windows %d -> %d\n",
         static_cast<unsigned long long>(opts.Seed), opts.Frames, static_cast<unsigned long long>(f.Events),
-        static_cast<unsigned long long>(f.Sequences), static_cast<unsigned long long>(f.AimedMoves),
-        static_cast<unsigned long long>(f.MissedAims), static_cast<unsigned long long>(f.IdleFrames), opts.Warmup,
+        static_cast<unsigned long long>(f.BusyFrames), static_cast<unsigned long long>(f.Sequences),
+        static_cast<unsigned long long>(f.AimedMoves), static_cast<unsigned long long>(f.MissedAims), opts.Warmup,
         static_cast<unsigned long long>(warm.HeapBytes), static_cast<unsigned long long>(end.HeapBytes),
         PerHundredThousand(static_cast<double>(end.HeapBytes) - static_cast<double>(warm.HeapBytes), measured),
         static_cast<long long>(warm.LibraryBlocks), static_cast<long long>(end.LibraryBlocks), warm.AnimRecords,
