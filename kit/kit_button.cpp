@@ -16,7 +16,9 @@ KitItem KitButton(std::string_view label)
 {
     const KitColorTable& colors = *gKitColorTable;
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_ButtonHeight)));
-    ButtonAnim& anim = FindAnimRecord<ButtonAnim>(item.Id, ButtonAnim{0, 0, colors[KitColor_TextDim]});
+    ButtonAnim initial;
+    initial.TextColor = colors[KitColor_TextDim];
+    ButtonAnim& anim = FindAnimRecord<ButtonAnim>(item.Id, initial);
 
     // A press, or the button held down, starts the flash: the highlight's
     // target drops to 0 until it has faded out.
@@ -32,11 +34,12 @@ KitItem KitButton(std::string_view label)
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImRect& bb = item.Bb;
     const float rounding = KitMetric(KitMetric_ButtonRounding);
-    DrawRectFilled(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
+    MemoRectFilled(dl, anim.FillMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
                    ImDrawFlags_RoundCornersAll);
-    DrawRectFilled(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_Outline], anim.Hover * 0.3f), rounding,
+    MemoRectFilled(dl, anim.HighlightMemo, bb.Min, bb.Max,
+                   ColorWithGlobalAlpha(colors[KitColor_Outline], anim.Hover * 0.3f), rounding,
                    ImDrawFlags_RoundCornersAll);
-    DrawRect(dl, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
+    MemoRect(dl, anim.OutlineMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
              ImDrawFlags_RoundCornersAll, std::round(gKitState->Scale));
     DrawTextClipped(dl, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), bb.Min, bb.Max,
                     ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), KitLabelEnd(label), ImVec2(0.5f, 0.5f));

@@ -41,9 +41,9 @@ void BeginCard(std::string_view title)
     const float s = gKitState->Scale;
     const ImVec2 max(pos.x + anim.Width, pos.y + anim.Height);
     const float rounding = KitMetric(KitMetric_CardRounding);
-    DrawRectFilled(window->DrawList, pos, max, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1), rounding,
-                   ImDrawFlags_RoundCornersAll);
-    DrawRect(window->DrawList, pos, max, ColorWithGlobalAlpha(colors[KitColor_Border], 1), rounding,
+    MemoRectFilled(window->DrawList, anim.FillMemo, pos, max, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1),
+                   rounding, ImDrawFlags_RoundCornersAll);
+    MemoRect(window->DrawList, anim.OutlineMemo, pos, max, ColorWithGlobalAlpha(colors[KitColor_Border], 1), rounding,
              ImDrawFlags_RoundCornersAll, std::round(s));
 
     KitPushStyleVar(KitStyleVar_WindowPadding,

@@ -7,9 +7,13 @@
 
 #include <string_view>
 
+#include "draw_memo.h"
+
 struct CardAnim {
     float Height = 0;  // the padding plus the child's content height, one frame late
     float Width = 0;   // half the row less the gap, recomputed every frame
+    DrawMemo FillMemo;  // the background and outline as last drawn
+    DrawMemo OutlineMemo;
 };
 
 void BeginCard(std::string_view title);

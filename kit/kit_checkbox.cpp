@@ -26,23 +26,24 @@ SwitchRects SwitchRowRects(const ImRect& row)
     return SwitchRects{ImRect(track_min, row.Min.y, right, row.Max.y), ImRect(gear_min, row.Min.y, gear_max, row.Max.y)};
 }
 
-static void DrawSwitch(const KitItem& item, const SwitchRects& rects, const CheckboxAnim& anim, std::string_view label)
+static void DrawSwitch(const KitItem& item, const SwitchRects& rects, CheckboxAnim& anim, std::string_view label)
 {
     const KitColorTable& colors = *gKitColorTable;
     const float s = gKitState->Scale;
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImRect& track = rects.Track;
     const float rounding = track.GetHeight() * 0.5f;
-    DrawRectFilled(dl, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), rounding,
-                   ImDrawFlags_RoundCornersAll);
-    DrawRectFilled(dl, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_Accent], anim.T * 0.15f), rounding,
+    MemoRectFilled(dl, anim.TrackMemo, track.Min, track.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
+                   rounding, ImDrawFlags_RoundCornersAll);
+    MemoRectFilled(dl, anim.OverlayMemo, track.Min, track.Max,
+                   ColorWithGlobalAlpha(colors[KitColor_Accent], anim.T * 0.15f), rounding,
                    ImDrawFlags_RoundCornersAll);
 
     const float knob_offset =
         std::round((KitMetricBase(KitMetric_SwitchKnobRadius) + KitMetricBase(KitMetric_SwitchKnobMargin)) * s);
     const ImVec2 knob(track.Min.x + knob_offset + anim.KnobX, (item.Bb.Min.y + item.Bb.Max.y) / 2);
-    dl->AddCircleFilled(knob, KitMetric(KitMetric_SwitchKnobRadius),
-                        ColorWithGlobalAlpha(colors[KitColor_Accent], anim.KnobAlpha + 0.15f), 30);
+    MemoCircleFilled(dl, anim.KnobMemo, knob, KitMetric(KitMetric_SwitchKnobRadius),
+                     ColorWithGlobalAlpha(colors[KitColor_Accent], anim.KnobAlpha + 0.15f), 30);
 
     // The label is clipped at the track; a row with no room left of it shows none.
     const ImVec2 label_max(track.Min.x, item.Bb.Max.y);
@@ -57,7 +58,10 @@ KitItem KitCheckbox(std::string_view label, bool* value, bool keybind_enabled, K
     const KitColorTable& colors = *gKitColorTable;
     const ImVec4& dim = colors[KitColor_TextDim];
     KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_SwitchRowHeight)));
-    CheckboxAnim& anim = FindAnimRecord<CheckboxAnim>(item.Id, CheckboxAnim{0, 0, 0.5f, dim, false, false, 0, 0, dim});
+    CheckboxAnim initial;
+    initial.LabelColor = dim;
+    initial.GearColor = dim;
+    CheckboxAnim& anim = FindAnimRecord<CheckboxAnim>(item.Id, initial);
     const SwitchRects rects = SwitchRowRects(item.Bb);
 
     // The gear box never flips the switch, whether or not it shows a gear.

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "draw_memo.h"
 #include "element_registry.h"
 #include "imgui.h"
 #include "kit_item.h"
@@ -20,6 +21,9 @@ struct CheckboxAnim {
     float PopupT = 0;           // opacity of the key-binding window
     float PopupSlide = 0;       // its offset below the row, in pixels
     ImVec4 GearColor;           // current colour of the gear glyph
+    DrawMemo TrackMemo;    // the track, its accent overlay and the knob as last drawn
+    DrawMemo OverlayMemo;
+    DrawMemo KnobMemo;
 };
 
 // The rectangles of a switch row: the track at its right end and the gear box

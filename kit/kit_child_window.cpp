@@ -91,15 +91,39 @@ ImVec2 ChildSize(const ImVec2& size_arg, ImGuiChildFlags child_flags)
     return ImGui::CalcItemSize(size_arg, room.x, room.y);
 }
 
-// The id is part of the name, so equal names in different scopes differ.
+// "<parent>/<name>_<id as 8 hex digits>" (or "<parent>/<id>" without a
+// name) in the library's scratch buffer, where its own child begin formats
+// the same name. Every child of every frame gets one, so the common case is
+// put together by hand; a name too long for the buffer goes through the
+// library's formatter, which cuts it as it always has.
 const char* ChildWindowName(const ImGuiWindow* parent, const char* name, ImGuiID id)
 {
-    const char* window_name = nullptr;
-    if (name == nullptr)
-        ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%08X", parent->Name, id);
-    else
-        ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%s_%08X", parent->Name, name, id);
-    return window_name;
+    ImVector<char>& buffer = GImGui->TempBuffer;
+    const size_t parent_len = std::strlen(parent->Name);
+    const size_t name_len = name != nullptr ? std::strlen(name) + 1 : 0;  // with its '_'
+    const size_t length = parent_len + 1 + name_len + 8;
+    if (length >= static_cast<size_t>(buffer.Size)) {
+        const char* window_name = nullptr;
+        if (name == nullptr)
+            ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%08X", parent->Name, id);
+        else
+            ImFormatStringToTempBuffer(&window_name, nullptr, "%s/%s_%08X", parent->Name, name, id);
+        return window_name;
+    }
+    char* out = buffer.Data;
+    std::memcpy(out, parent->Name, parent_len);
+    out += parent_len;
+    *out++ = '/';
+    if (name != nullptr) {
+        std::memcpy(out, name, name_len - 1);
+        out += name_len - 1;
+        *out++ = '_';
+    }
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        *out++ = kHexDigits[(id >> shift) & 0xF];
+    *out = '\0';
+    return buffer.Data;
 }
 
 // A keyboard activation of the child's item moves the focus into the child

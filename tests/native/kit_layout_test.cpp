@@ -1,5 +1,6 @@
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,33 @@ TEST_F(KitLayoutTest, ChildNameCarriesItsIdSoScopesKeepChildrenApart)
         }
         EXPECT_NE(children[0], children[1]);
     });
+}
+
+// The window name is the library's "%s/%s_%08X" (or "%s/%08X" without a
+// name), cut to its scratch buffer like the library's formatter cuts it.
+TEST_F(KitLayoutTest, ChildWindowNamesAreTheLibraryFormatAtEveryLength)
+{
+    const size_t buffer = static_cast<size_t>(GImGui->TempBuffer.Size);  // with its NUL
+    const size_t fits = buffer - 1 - std::strlen("host/_12345678");       // the longest name put together by hand
+    for (const size_t length : {size_t{0}, size_t{4}, fits - 1, fits, fits + 1, buffer + 500}) {
+        for (const bool named : {true, false}) {
+            if (!named && length != 0)
+                continue;
+            const std::string name(length, 'n');
+            InHost([&](ImGuiWindow* host) {
+                const ImGuiID id = host->GetID(length == 0 ? "x" : name.c_str());
+                KitBeginChildEx(named ? name.c_str() : nullptr, id, ImVec2(50, 20), ImGuiChildFlags_None, 0);
+                char expected_full[8192];
+                if (named)
+                    ImFormatString(expected_full, sizeof(expected_full), "host/%s_%08X", name.c_str(), id);
+                else
+                    ImFormatString(expected_full, sizeof(expected_full), "host/%08X", id);
+                const std::string expected = std::string(expected_full).substr(0, buffer - 1);
+                EXPECT_EQ(std::string(ImGui::GetCurrentWindow()->Name), expected) << length << " named " << named;
+                KitEndChild();
+            });
+        }
+    }
 }
 
 TEST_F(KitLayoutTest, LegacyFlagBitsBecomePaddingAndFlattenedNavigation)
