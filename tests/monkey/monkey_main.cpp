@@ -18,10 +18,10 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "main_window.h"
-#include "search_state.h"
 #include "monkey_checks.h"
 #include "monkey_heap.h"
 #include "monkey_input.h"
+#include "search_state.h"
 #include "support/headless_ui.h"
 #include "support/program_state.h"
 #include "ui_state.h"
@@ -60,8 +60,11 @@ void PrintReproduction(FILE* out)
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
     if (n <= 0)
         std::strcpy(exe, "corvane_monkey");
-    std::fprintf(out, "reproduce: %s --seed %llu --frames %d --trace-from %d\n", exe,
+    std::fprintf(out, "reproduce: %s --seed %llu --frames %d --trace-from %d", exe,
                  static_cast<unsigned long long>(gRun.Opts.Seed), gRun.Frame + 1, std::max(0, gRun.Frame - 30));
+    if (gRun.Opts.BreakAt >= 0)
+        std::fprintf(out, " --break %s %d", gRun.Opts.BreakKind.c_str(), gRun.Opts.BreakAt);
+    std::fprintf(out, "\n");
 }
 
 void ReportFailure(const char* what)
