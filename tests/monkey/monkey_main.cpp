@@ -171,12 +171,13 @@ struct Figures {
 };
 
 // Ceilings far above what the whole interface needs (a long run settles
-// near 280 animation records, 45 windows, 400 library blocks and 1.5 MB):
-// what grows with every frame or every click passes them in a long run.
+// near 280 animation records, 45 windows, 1,450 library blocks, most of
+// them the widgets' kept shapes, and 3 MB): what grows with every frame or
+// every click passes them in a long run.
 constexpr size_t kMostAnimRecords = 1000;
 constexpr int kMostWindows = 100;
-constexpr int64_t kMostLibraryBlocks = 2000;
-constexpr uint64_t kMostHeapBytes = 16u << 20;
+constexpr int64_t kMostLibraryBlocks = 6000;
+constexpr uint64_t kMostHeapBytes = 32u << 20;
 
 Figures TakeFigures();
 
@@ -186,7 +187,8 @@ const char* CheckBounded(const Figures& f)
     if (f.AnimRecords <= kMostAnimRecords && f.Windows <= kMostWindows && f.LibraryBlocks <= kMostLibraryBlocks &&
         f.HeapBytes <= kMostHeapBytes)
         return nullptr;
-    std::snprintf(message, sizeof(message), "unbounded growth: %zu animation records, %d windows, %lld library blocks, %llu heap bytes",
+    std::snprintf(message, sizeof(message),
+                  "unbounded growth: %zu animation records, %d windows, %lld library blocks, %llu heap bytes",
                   f.AnimRecords, f.Windows, static_cast<long long>(f.LibraryBlocks),
                   static_cast<unsigned long long>(f.HeapBytes));
     return message;
