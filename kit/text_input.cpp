@@ -31,6 +31,15 @@ bool AcceptChar(unsigned int c, bool typed)
     return !typed || (c != 0x7F && !(c >= 0xE000 && c <= 0xF8FF));
 }
 
+// A surrogate reaches the field alone when the platform sends half a pair
+// (a pair's low half without its high one): it is no character, and kept it
+// would be stored as bytes that are not UTF-8. Like the library's own lone
+// high surrogate it becomes the replacement character.
+ImWchar TypedChar(ImWchar c)
+{
+    return c >= 0xD800 && c <= 0xDFFF ? static_cast<ImWchar>(IM_UNICODE_CODEPOINT_INVALID) : c;
+}
+
 bool SameText(const char* a, int a_len, const char* b, int b_len)
 {
     return a_len == b_len && std::memcmp(a, b, static_cast<size_t>(a_len)) == 0;
@@ -118,7 +127,7 @@ void HandleCharacters(ImGuiInputTextState& state, bool by_nav)
     if (!shortcut_held && !by_nav)
         for (const ImWchar c : io.InputQueueCharacters)
             if (AcceptChar(c, true))
-                TextEditKeyPress(state, c);
+                TextEditKeyPress(state, TypedChar(c));
     io.InputQueueCharacters.resize(0);
 }
 

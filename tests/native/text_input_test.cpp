@@ -114,6 +114,33 @@ TEST_F(TextInputTest, TypingRewritesTheBufferAndReportsItOnThatFrame)
     EXPECT_TRUE(Active);
 }
 
+// Windows hands over typed characters as UTF-16 units, halves of a pair
+// among them: the buffer stays UTF-8 whatever arrives.
+TEST_F(TextInputTest, LoneSurrogatesArriveAsTheReplacementCharacter)
+{
+    struct Case {
+        const char* name;
+        std::vector<ImWchar16> units;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"low half alone", {0xDC00, 'a'}, "\xEF\xBF\xBD" "a"},
+        {"high half, then a letter", {0xD83D, 'a'}, "\xEF\xBF\xBD" "a"},
+        {"two low halves", {0xDFFF, 0xDE00}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a whole pair", {0xD83D, 0xDE00, 'b'}, "\xEF\xBF\xBD" "b"},  // no room above U+FFFF
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetText("", 64);
+        Activate();
+        for (ImWchar16 unit : c.units)
+            ImGui::GetIO().AddInputCharacterUTF16(unit);
+        Frame();
+        EXPECT_EQ(Text(), c.expected);
+        Click(ImVec2(5, 5));  // ends the edit
+    }
+}
+
 // Keyboard editing on "one two, three" with the cursor at its end.
 TEST_F(TextInputTest, KeyboardEditing)
 {
