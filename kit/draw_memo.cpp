@@ -222,10 +222,10 @@ enum Colouring : bool {
     Colouring_AsKept = false,
 };
 
-// The shape from the memo when its key matches (and `same_extra` agrees),
-// else drawn and kept. `keepable` is false when this draw's result cannot
-// stand for the next one.
-// `extra` (extra_size bytes) is what the key holds beyond its fields.
+// The shape from the memo when its key, the rest of the caller's inputs
+// (`same_rest`) and the extra bytes (what the key holds beyond its fields)
+// all match; else drawn and kept. `keepable` is false when this draw's
+// result cannot stand for the next one.
 template <class Same, class Draw>
 void DrawThrough(ImDrawList* dl, DrawMemo& memo, const DrawMemoKey& key, ImU32 col, Colouring colouring,
                  bool keepable, const void* extra, size_t extra_size, Same same_rest, Draw draw)
