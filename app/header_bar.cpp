@@ -34,6 +34,22 @@ const Section* DisplayedSectionOf(const UiState& ui)
     return &ui.Sections.Items[d];
 }
 
+// The group row and its child page row that show `page`, or nulls.
+struct GroupedPage {
+    const SubSection* Group = nullptr;
+    const SubSection* Page = nullptr;
+};
+
+GroupedPage FindGroupedPage(const Section& section, int page)
+{
+    for (const SubSection& row : section.SubSections)
+        if (row.HasChildren)
+            for (const SubSection& child : row.Children)
+                if (child.PageId == page)
+                    return {&row, &child};
+    return {};
+}
+
 // Views into the navigation model, which never changes while the program
 // runs: the header reads them every frame without copying.
 std::string_view CurrentGroupName(const UiState& ui)
@@ -41,13 +57,8 @@ std::string_view CurrentGroupName(const UiState& ui)
     const Section* section = DisplayedSectionOf(ui);
     if (section == nullptr)
         return {};
-    const int page = ui.DisplayedPage[ui.DisplayedSection];
-    for (const SubSection& row : section->SubSections)
-        if (row.HasChildren)
-            for (const SubSection& child : row.Children)
-                if (child.PageId == page)
-                    return row.Name;
-    return {};
+    const GroupedPage found = FindGroupedPage(*section, ui.DisplayedPage[ui.DisplayedSection]);
+    return found.Group ? std::string_view(found.Group->Name) : std::string_view();
 }
 
 // A group's own page id (its first child's) never counts: only the pages.
@@ -57,11 +68,8 @@ std::string_view CurrentItemName(const UiState& ui)
     if (section == nullptr)
         return {};
     const int page = ui.DisplayedPage[ui.DisplayedSection];
-    for (const SubSection& row : section->SubSections)
-        if (row.HasChildren)
-            for (const SubSection& child : row.Children)
-                if (child.PageId == page)
-                    return child.Name;
+    if (const GroupedPage found = FindGroupedPage(*section, page); found.Page)
+        return found.Page->Name;
     for (const SubSection& row : section->SubSections)
         if (!row.HasChildren && row.PageId == page)
             return row.Name;

@@ -14,6 +14,7 @@
 #include "kit_item.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
+#include "popup_window.h"
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
@@ -22,13 +23,6 @@
 #include "widget_anim_map.h"
 
 namespace {
-
-constexpr ImGuiWindowFlags kColorWindowFlags =
-    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
-    ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
-    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_Tooltip |
-    ImGuiWindowFlags_AlwaysUseWindowPadding;
-static_assert(kColorWindowFlags == 0x4200117B);
 
 constexpr ImDrawFlags kLeftCorners = ImDrawFlags_RoundCornersTopLeft | ImDrawFlags_RoundCornersBottomLeft;
 constexpr ImDrawFlags kRightCorners = ImDrawFlags_RoundCornersTopRight | ImDrawFlags_RoundCornersBottomRight;
@@ -49,11 +43,6 @@ constexpr ImVec4 kHueStops[7] = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}, {0, 1
                                  {0, 0, 1, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}};
 
 constexpr const char* kChannelLabels[4] = {"r_col", "g_col", "b_col", "a_col"};
-
-float Scaled(float base)
-{
-    return RoundHalfAway(base * gKitState->Scale);
-}
 
 ImU32 Opaque(const ImVec4& rgb)
 {
@@ -80,7 +69,7 @@ void DrawHeader(ColorEditMemos& memos, ImGuiWindow* popup, std::string_view labe
     const KitColorTable& colors = *gKitColorTable;
     const float s = gKitState->Scale;
     KitDummy(ImVec2(KitGetContentRegionAvail().x,
-                    Scaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) -
+                    KitScaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) -
                            KitMetricBase(KitMetric_ColorPopupSpacingY))));
     ImDrawList* dl = popup->DrawList;
     const ImVec2 pos = popup->Pos;
@@ -89,7 +78,7 @@ void DrawHeader(ColorEditMemos& memos, ImGuiWindow* popup, std::string_view labe
     MemoRectFilled(dl, memos.HeaderFill, pos, ImVec2(right, pos.y + strip),
                    ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1), KitMetric(KitMetric_ColorPopupRounding),
                    ImDrawFlags_RoundCornersTop);
-    MemoLine(dl, memos.HeaderLine, ImVec2(pos.x, pos.y + Scaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) - 1)),
+    MemoLine(dl, memos.HeaderLine, ImVec2(pos.x, pos.y + KitScaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) - 1)),
              ImVec2(right, pos.y + strip - 1), ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), RoundHalfAway(s));
     MemoTextClipped(dl, memos.HeaderText, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f),
                     ImVec2(pos.x + KitMetric(KitMetric_ColorPopupPaddingX), pos.y), ImVec2(right, pos.y + strip),
@@ -125,13 +114,13 @@ void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
     MemoRectFilledMultiColorRounded(dl, memos.Square[0], r.Min, r.Max, white, pure, pure, white,
                                     KitMetric(KitMetric_SmallFrameRounding), 0);
     MemoRectFilledMultiColorRounded(dl, memos.Square[1], r.Min, r.Max, clear, clear, black, black,
-                                    Scaled(KitMetricBase(KitMetric_SmallFrameRounding) - 1), 0);
+                                    KitScaled(KitMetricBase(KitMetric_SmallFrameRounding) - 1), 0);
 
     // A soft dark band round the marker, its inside clear, then the ring.
     const ImVec2 c(r.Min.x + anim.SvX, r.Min.y + anim.SvY);
-    const float q = Scaled(KitMetricBase(KitMetric_ColorMarkerSize) * 0.5f);
+    const float q = KitScaled(KitMetricBase(KitMetric_ColorMarkerSize) * 0.5f);
     KitPathArcToFast(dl, c, q, 0, 11);
-    MemoConvexPolyShadow(dl, memos.MarkerShadow, dl->_Path.Data, dl->_Path.Size, black, Scaled(kMarkerShadow),
+    MemoConvexPolyShadow(dl, memos.MarkerShadow, dl->_Path.Data, dl->_Path.Size, black, KitScaled(kMarkerShadow),
                          ImVec2(0, 0));
     dl->PathClear();
     MemoCircle(dl, memos.MarkerRing, c, q, ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), 30,
@@ -141,7 +130,7 @@ void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
 // A bar's handle at `x` from its left end.
 void DrawBarHandle(ImDrawList* dl, DrawMemo& memo, const ImRect& bar, float x)
 {
-    const float half = Scaled(KitMetricBase(KitMetric_ColorBarHandleWidth) * 0.5f);
+    const float half = KitScaled(KitMetricBase(KitMetric_ColorBarHandleWidth) * 0.5f);
     MemoRectFilled(dl, memo, ImVec2(bar.Min.x + x - half, bar.Min.y), ImVec2(bar.Min.x + x + half, bar.Max.y),
                    ColorWithGlobalAlpha((*gKitColorTable)[KitColor_Text], 1), half, ImDrawFlags_RoundCornersAll);
 }
@@ -158,7 +147,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
     ImGui::BeginGroup();
     if (!has_alpha)  // the one bar beside the middle of the picker button
         KitSetCursorPosY(ImGui::GetCursorPosY() +
-                         Scaled(KitMetricBase(KitMetric_ColorButtonHeight) * 0.5f -
+                         KitScaled(KitMetricBase(KitMetric_ColorButtonHeight) * 0.5f -
                                 (KitMetricBase(KitMetric_ColorBarHeight) -
                                  2 * KitMetricBase(KitMetric_ColorBarInset)) *
                                     0.5f));
@@ -169,7 +158,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
         *edited = true;
     AnimateFloat(&anim.HueX, (hue_bar.GetWidth() - h) * anim.H + h * 0.5f, 20, AnimateMode_Lerp);
     const float sixth = hue_bar.GetWidth() / 6;
-    const float rounding = Scaled(kHueBarRounding);
+    const float rounding = KitScaled(kHueBarRounding);
     for (int i = 0; i < 6; i++) {
         const ImDrawFlags corners = i == 0 ? kLeftCorners : i == 5 ? kRightCorners : ImDrawFlags_RoundCornersNone;
         const ImU32 left = Opaque(kHueStops[i]), right = Opaque(kHueStops[i + 1]);
@@ -180,7 +169,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
             right, right, left, rounding, corners);
     }
     DrawBarHandle(dl, anim.Memos.HueHandle, hue_bar, anim.HueX);
-    KitSetCursorScreenPos(ImVec2(0, hue_bar.Max.y + Scaled(kBarsGapBelow)), 2);
+    KitSetCursorScreenPos(ImVec2(0, hue_bar.Max.y + KitScaled(kBarsGapBelow)), 2);
 
     if (has_alpha) {
         KitInvisibleButton("alpha_bar", size);
@@ -227,12 +216,12 @@ void Picker(ColorEditAnim& anim, ImVec4* rgba, ImGuiWindow* popup)
 void Fields(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha)
 {
     const KitColorTable& colors = *gKitColorTable;
-    const float gap = Scaled(1);
+    const float gap = KitScaled(1);
     const int count = has_alpha ? 4 : 3;
-    const float width = Scaled(has_alpha ? kChannelWidthAlpha : kChannelWidth);
+    const float width = KitScaled(has_alpha ? kChannelWidthAlpha : kChannelWidth);
     const bool rgb = anim.Mode == ColorEditMode_Rgb;
     const float row_width = rgb ? static_cast<float>(count) * width + static_cast<float>(count - 1) * gap
-                                : Scaled(kHexWidth);
+                                : KitScaled(kHexWidth);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 row = ImGui::GetCursorScreenPos();
@@ -244,7 +233,7 @@ void Fields(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha)
              rounding, 0, gap);
 
     if (!rgb) {
-        HexColorField(rgba, has_alpha, Scaled(kHexWidth));
+        HexColorField(rgba, has_alpha, KitScaled(kHexWidth));
         return;
     }
     float* channels[4] = {&rgba->x, &rgba->y, &rgba->z, &rgba->w};
@@ -262,7 +251,7 @@ void Fields(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha)
         }
         KitSameLine(0, gap);
         const float cy = field.Bb.GetCenter().y;
-        const float half = Scaled(kDividerHalfHeight);
+        const float half = KitScaled(kDividerHalfHeight);
         DrawRectFilled(dl, ImVec2(field.Bb.Max.x, cy - half), ImVec2(field.Bb.Max.x + gap, cy + half),
                        ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), 0, 0);
     }
@@ -271,27 +260,13 @@ void Fields(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha)
 void DrawWindow(ColorEditAnim& anim, std::string_view label, ImVec4* rgba, bool has_alpha, const ImRect& swatch_rect,
                 bool* edited)
 {
-    const KitColorTable& colors = *gKitColorTable;
-    const float s = gKitState->Scale;
-    KitPushStyleVar(KitStyleVar_Alpha, anim.OpenT);
-    KitPushStyleVar(KitStyleVar_WindowRounding, KitMetric(KitMetric_ColorPopupRounding));
-    KitPushStyleVar(KitStyleVar_PopupBorderSize, RoundHalfAway(s));
-    KitPushStyleVar(KitStyleVar_WindowPadding,
-                    ImVec2(KitMetric(KitMetric_ColorPopupPaddingX), KitMetric(KitMetric_ColorPopupPaddingY)));
-    KitPushStyleVar(KitStyleVar_ItemSpacing,
-                    ImVec2(KitMetric(KitMetric_ColorPopupSpacingX), KitMetric(KitMetric_ColorPopupSpacingY)));
-    KitPushStyleColor(ImGuiCol_PopupBg, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1));
-    KitPushStyleColor(ImGuiCol_Border, ColorWithGlobalAlpha(colors[KitColor_Border], 1));
-
-    const float half_width = Scaled(KitMetricBase(KitMetric_ColorPopupWidth) * 0.5f);
-    ImGui::SetNextWindowPos(ImVec2(swatch_rect.GetCenter().x - half_width, swatch_rect.Max.y + Scaled(anim.Slide)),
-                            ImGuiCond_Always, ImVec2(0, 0));
-    KitSetNextWindowSize(ImVec2(KitMetric(KitMetric_ColorPopupWidth), 0));
+    static constexpr PopupWindowMetrics kMetrics{KitMetric_ColorPopupWidth,    KitMetric_ColorPopupRounding,
+                                                 KitMetric_ColorPopupPaddingX, KitMetric_ColorPopupPaddingY,
+                                                 KitMetric_ColorPopupSpacingX, KitMetric_ColorPopupSpacingY};
     const DerivedName name("coloredit_window", label.data());
-    KitBegin(name.c_str(), nullptr, kColorWindowFlags);
+    anim.PopupHovered = BeginPopupWindow(name.c_str(), kMetrics, anim.OpenT, swatch_rect.GetCenter().x,
+                                         swatch_rect.Max.y + KitScaled(anim.Slide));
     ImGuiWindow* popup = ImGui::GetCurrentWindow();
-    ImGui::FocusWindow(popup);
-    anim.PopupHovered = ImGui::IsWindowHovered();
 
     DrawHeader(anim.Memos, popup, label);
     // The pure hue as it was before this frame's drags.
@@ -306,10 +281,7 @@ void DrawWindow(ColorEditAnim& anim, std::string_view label, ImVec4* rgba, bool 
     // The button names the mode shown.
     if (TextButton(anim.Mode == ColorEditMode_Rgb ? "RGB" : "HEX").Clicked)
         anim.Mode = anim.Mode == ColorEditMode_Rgb ? ColorEditMode_Hex : ColorEditMode_Rgb;
-    ImGui::End();
-
-    KitPopStyleColor(2);
-    KitPopStyleVar(5);
+    EndPopupWindow();
 }
 
 }  // namespace

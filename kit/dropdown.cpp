@@ -32,11 +32,6 @@ static_assert(kListWindowFlags == 0x42001163 && kListFitsFlags == 0x18 && kListS
 constexpr int kListStyleVars = 7;
 constexpr int kListStyleColors = 2;
 
-static float Scaled(float base)
-{
-    return RoundHalfAway(base * gKitState->Scale);
-}
-
 static ImFont* TextFont()
 {
     return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
@@ -58,7 +53,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     const float glyph_width = KitCalcTextSize(icon_font, "M").x;
     const ImRect frame(ImVec2(bb.Min.x, bb.Max.y - KitMetric(KitMetric_DropdownFrameHeight)), bb.Max);
     const ImRect chevron_cell(
-        ImVec2(bb.Max.x - glyph_width - Scaled(2 * KitMetricBase(KitMetric_DropdownChevronPadding)), frame.Min.y),
+        ImVec2(bb.Max.x - glyph_width - KitScaled(2 * KitMetricBase(KitMetric_DropdownChevronPadding)), frame.Min.y),
         bb.Max);
 
     // A click on the frame toggles; any other click closes, unless it fell on
@@ -78,8 +73,8 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     MemoRectFilled(dl, anim.FrameMemo, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
                    rounding, ImDrawFlags_RoundCornersAll);
     MemoRect(dl, anim.OutlineMemo, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1),
-             rounding, ImDrawFlags_RoundCornersAll, Scaled(1));
-    MemoTextClipped(dl, anim.LabelMemo, TextFont(), ImVec2(bb.Min.x, bb.Min.y - Scaled(3)),
+             rounding, ImDrawFlags_RoundCornersAll, KitScaled(1));
+    MemoTextClipped(dl, anim.LabelMemo, TextFont(), ImVec2(bb.Min.x, bb.Min.y - KitScaled(3)),
                     ImVec2(chevron_cell.Min.x, frame.Min.y), ColorWithGlobalAlpha(colors[KitColor_TextDim], 1),
                     label.data(), KitLabelEnd(label), ImVec2(0, 0));
     MemoTextClipped(dl, anim.PreviewMemo, TextFont(),
@@ -98,7 +93,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     }
     // A frame scrolled out of view hides its list without closing it.
     const ImRect& clip = ImGui::GetCurrentWindow()->ClipRect;
-    if (bb.Max.y >= clip.Max.y || bb.Max.y + Scaled(2) <= clip.Min.y || bb.Min.x >= clip.Max.x ||
+    if (bb.Max.y >= clip.Max.y || bb.Max.y + KitScaled(2) <= clip.Min.y || bb.Min.x >= clip.Max.x ||
         chevron_cell.Min.x <= clip.Min.x) {
         anim.PopupHovered = false;
         return false;
@@ -106,7 +101,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
 
     KitPushStyleVar(KitStyleVar_Alpha, anim.OpenT);
     KitPushStyleVar(KitStyleVar_WindowRounding, rounding);
-    KitPushStyleVar(KitStyleVar_PopupBorderSize, Scaled(1));
+    KitPushStyleVar(KitStyleVar_PopupBorderSize, KitScaled(1));
     KitPushStyleVar(KitStyleVar_WindowPadding, ImVec2(0, 0));
     KitPushStyleVar(KitStyleVar_ItemSpacing, ImVec2(0, 0));
     KitPushStyleVar(KitStyleVar_ScrollbarSpacing, KitMetric(KitMetric_DropdownScrollbarSpacing));
@@ -115,9 +110,9 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     KitPushStyleColor(ImGuiCol_PopupBg, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1));
     KitPushStyleColor(ImGuiCol_Border, ColorWithGlobalAlpha(colors[KitColor_Border], 1));
 
-    ImGui::SetNextWindowPos(ImVec2(bb.Min.x, bb.Max.y + Scaled(anim.Slide)), ImGuiCond_Always, ImVec2(0, 0));
+    ImGui::SetNextWindowPos(ImVec2(bb.Min.x, bb.Max.y + KitScaled(anim.Slide)), ImGuiCond_Always, ImVec2(0, 0));
     KitSetNextWindowSize(
-        ImVec2(bb.GetWidth(), Scaled(static_cast<float>(rows) * KitMetricBase(KitMetric_DropdownRowHeight))));
+        ImVec2(bb.GetWidth(), KitScaled(static_cast<float>(rows) * KitMetricBase(KitMetric_DropdownRowHeight))));
     char name[32];
     std::snprintf(name, sizeof(name), "dropdown_window%u", item.Id);
     KitBegin(name, nullptr, kListWindowFlags | (anim.Count <= kVisibleRows ? kListFitsFlags : kListScrollsFlags));

@@ -13,48 +13,25 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "popup_window.h"
 #include "round_half_away.h"
 
 namespace {
-
-constexpr ImGuiWindowFlags kKeybindWindowFlags =
-    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
-    ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
-    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_Tooltip |
-    ImGuiWindowFlags_AlwaysUseWindowPadding;
-static_assert(kKeybindWindowFlags == 0x4200117B);
 
 // The window hangs centred under the gear box, its height fitted to the two
 // controls, and slides down from the row's bottom edge as it fades in.
 void DrawKeybindWindow(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_box, KeyBind* bind)
 {
-    const KitColorTable& colors = *gKitColorTable;
-    const float s = gKitState->Scale;
-    KitPushStyleVar(KitStyleVar_Alpha, anim.PopupT);
-    KitPushStyleVar(KitStyleVar_WindowRounding, KitMetric(KitMetric_KeyBoxRounding));
-    KitPushStyleVar(KitStyleVar_PopupBorderSize, RoundHalfAway(s));
-    KitPushStyleVar(KitStyleVar_WindowPadding,
-                    ImVec2(KitMetric(KitMetric_KeyPopupPaddingX), KitMetric(KitMetric_KeyPopupPaddingY)));
-    KitPushStyleVar(KitStyleVar_ItemSpacing,
-                    ImVec2(KitMetric(KitMetric_KeyPopupSpacingX), KitMetric(KitMetric_KeyPopupSpacingY)));
-    KitPushStyleColor(ImGuiCol_PopupBg, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1));
-    KitPushStyleColor(ImGuiCol_Border, ColorWithGlobalAlpha(colors[KitColor_Border], 1));
-
-    const float half_width = RoundHalfAway(KitMetricBase(KitMetric_KeyPopupWidth) * 0.5f * s);
-    ImGui::SetNextWindowPos(ImVec2(gear_box.GetCenter().x - half_width, gear_box.Max.y + anim.PopupSlide),
-                            ImGuiCond_Always, ImVec2(0, 0));
-    KitSetNextWindowSize(ImVec2(KitMetric(KitMetric_KeyPopupWidth), 0));
+    static constexpr PopupWindowMetrics kMetrics{KitMetric_KeyPopupWidth,    KitMetric_KeyBoxRounding,
+                                                 KitMetric_KeyPopupPaddingX, KitMetric_KeyPopupPaddingY,
+                                                 KitMetric_KeyPopupSpacingX, KitMetric_KeyPopupSpacingY};
     char name[32];
     ImFormatString(name, sizeof(name), "keybind_window%u", row_id);
-    KitBegin(name, nullptr, kKeybindWindowFlags);
-    ImGui::FocusWindow(ImGui::GetCurrentWindow());
-    anim.PopupHovered = ImGui::IsWindowHovered();
+    anim.PopupHovered =
+        BeginPopupWindow(name, kMetrics, anim.PopupT, gear_box.GetCenter().x, gear_box.Max.y + anim.PopupSlide);
     KeySelectBox("key_select", &bind->Key);
     KeyModeSwitch("mode_select", &bind->Mode);
-    ImGui::End();
-
-    KitPopStyleColor(2);
-    KitPopStyleVar(5);
+    EndPopupWindow();
 }
 
 }  // namespace

@@ -36,7 +36,12 @@ void InitKitMetrics()
 
 float KitMetric(KitMetricId entry)
 {
-    return RoundHalfAway((*gKitMetrics)[entry] * gKitState->Scale);
+    return KitScaled((*gKitMetrics)[entry]);
+}
+
+float KitScaled(float base)
+{
+    return RoundHalfAway(base * gKitState->Scale);
 }
 
 float KitMetricBase(KitMetricId entry)

@@ -97,3 +97,5 @@ void InitKitMetrics();
 float KitMetric(KitMetricId entry);
 // The unscaled base value, for sums that are scaled and rounded as a whole.
 float KitMetricBase(KitMetricId entry);
+// round(base x scale), half away from zero: a size at scale 1 made current.
+float KitScaled(float base);

@@ -1,0 +1,50 @@
+#include "popup_window.h"
+
+#include "draw_helpers.h"
+#include "imgui_internal.h"
+#include "kit_colors.h"
+#include "kit_layout.h"
+#include "kit_state.h"
+#include "kit_style.h"
+#include "kit_window.h"
+#include "round_half_away.h"
+
+namespace {
+
+constexpr ImGuiWindowFlags kPopupWindowFlags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
+    ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_Tooltip |
+    ImGuiWindowFlags_AlwaysUseWindowPadding;
+static_assert(kPopupWindowFlags == 0x4200117B);
+
+constexpr int kPushedVars = 5;
+constexpr int kPushedColors = 2;
+
+}  // namespace
+
+bool BeginPopupWindow(const char* name, const PopupWindowMetrics& metrics, float alpha, float centre_x, float top)
+{
+    const KitColorTable& colors = *gKitColorTable;
+    KitPushStyleVar(KitStyleVar_Alpha, alpha);
+    KitPushStyleVar(KitStyleVar_WindowRounding, KitMetric(metrics.Rounding));
+    KitPushStyleVar(KitStyleVar_PopupBorderSize, RoundHalfAway(gKitState->Scale));
+    KitPushStyleVar(KitStyleVar_WindowPadding, ImVec2(KitMetric(metrics.PaddingX), KitMetric(metrics.PaddingY)));
+    KitPushStyleVar(KitStyleVar_ItemSpacing, ImVec2(KitMetric(metrics.SpacingX), KitMetric(metrics.SpacingY)));
+    KitPushStyleColor(ImGuiCol_PopupBg, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1));
+    KitPushStyleColor(ImGuiCol_Border, ColorWithGlobalAlpha(colors[KitColor_Border], 1));
+
+    const float half_width = KitScaled(KitMetricBase(metrics.Width) * 0.5f);
+    ImGui::SetNextWindowPos(ImVec2(centre_x - half_width, top), ImGuiCond_Always, ImVec2(0, 0));
+    KitSetNextWindowSize(ImVec2(KitMetric(metrics.Width), 0));
+    KitBegin(name, nullptr, kPopupWindowFlags);
+    ImGui::FocusWindow(ImGui::GetCurrentWindow());
+    return ImGui::IsWindowHovered();
+}
+
+void EndPopupWindow()
+{
+    ImGui::End();
+    KitPopStyleColor(kPushedColors);
+    KitPopStyleVar(kPushedVars);
+}
