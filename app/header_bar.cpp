@@ -76,11 +76,6 @@ std::string_view CurrentItemName(const UiState& ui)
     return {};
 }
 
-float Px(float v)
-{
-    return ScaledFloat(v, gUiState->Kit.Scale, true);
-}
-
 float Base(KitMetricId entry)
 {
     return KitMetricBase(entry);
@@ -121,7 +116,7 @@ void DrawBackgrounds(ImDrawList* dl, HeaderBarMemos& memos, const ImVec2& p, con
 void DrawLines(ImDrawList* dl, HeaderBarMemos& memos, const ImVec2& p, const ImVec2& size, float h, float c)
 {
     const ImU32 col = TableColor(KitColor_Border);
-    const float thickness = Px(1);
+    const float thickness = KitScaled(1);
     MemoLine(dl, memos.Lines[0], ImVec2(p.x + h - 1, p.y), ImVec2(p.x + h - 1, p.y + size.y), col, thickness);
     MemoLine(dl, memos.Lines[1], ImVec2(p.x + c - 1, p.y), ImVec2(p.x + c - 1, p.y + size.y), col, thickness);
     MemoLine(dl, memos.Lines[2], ImVec2(p.x, p.y + h - 1), ImVec2(p.x + size.x, p.y + h - 1), col, thickness);
@@ -136,10 +131,10 @@ void DrawLogo(ImDrawList* dl, DrawMemo& memo, const ImVec2& p, float h)
                  ImVec2(0.5f, 0.5f));
         return;
     }
-    const float side = Px(45);
+    const float side = KitScaled(45);
     const float inset = (h - side) * 0.5f;
     dl->AddImageRounded(texture, ImVec2(p.x + inset, p.y + inset), ImVec2(p.x + inset + side, p.y + inset + side),
-                        ImVec2(0, 0), ImVec2(1, 1), ColorWithGlobalAlpha(ImVec4(1, 1, 1, 1), 1), Px(6),
+                        ImVec2(0, 0), ImVec2(1, 1), ColorWithGlobalAlpha(ImVec4(1, 1, 1, 1), 1), KitScaled(6),
                         ImDrawFlags_RoundCornersAll);
 }
 
@@ -153,35 +148,35 @@ void DrawBreadcrumb(ImDrawList* dl, HeaderBarMemos& memos, const ImRect& r, floa
     const float gap = Base(KitMetric_HeaderGap);
     const ImU32 accent = TableColor(KitColor_Accent);
 
-    DrawText(dl, memos.Glyphs[0], IconFont(10.0f), ImVec2(r.Min.x + Px(inset), r.Min.y + Px(inset)), r.Max, accent,
+    DrawText(dl, memos.Glyphs[0], IconFont(10.0f), ImVec2(r.Min.x + KitScaled(inset), r.Min.y + KitScaled(inset)), r.Max, accent,
              "K", ImVec2(0, 0));
-    DrawText(dl, memos.Texts[0], TextFont(), ImVec2(r.Min.x + w + Px(inset + gap), r.Min.y + Px(inset - 2)), r.Max,
+    DrawText(dl, memos.Texts[0], TextFont(), ImVec2(r.Min.x + w + KitScaled(inset + gap), r.Min.y + KitScaled(inset - 2)), r.Max,
              TableColor(KitColor_Text), section.Name, ImVec2(0, 0));
 
-    const float stroke_x = r.Min.x + Px(inset) + w / 2;
-    PushDrawListClipRect(dl, ImVec2(stroke_x - 1, r.Min.y + Px(inset + 6) + w),
-                         ImVec2(r.Min.x + Px(inset + 9) + w / 2, r.Max.y - Px(inset) + 1));
-    MemoRect(dl, memos.Connector, ImVec2(stroke_x, r.Min.y + Px(inset + 5) + w),
-             ImVec2(r.Min.x + Px(inset + 10) + w / 2, r.Max.y - Px(inset + 5)), TableColor(KitColor_Outline),
-             KitMetric(KitMetric_HeaderConnectorRounding), ImDrawFlags_RoundCornersBottomLeft, Px(1));
+    const float stroke_x = r.Min.x + KitScaled(inset) + w / 2;
+    PushDrawListClipRect(dl, ImVec2(stroke_x - 1, r.Min.y + KitScaled(inset + 6) + w),
+                         ImVec2(r.Min.x + KitScaled(inset + 9) + w / 2, r.Max.y - KitScaled(inset) + 1));
+    MemoRect(dl, memos.Connector, ImVec2(stroke_x, r.Min.y + KitScaled(inset + 5) + w),
+             ImVec2(r.Min.x + KitScaled(inset + 10) + w / 2, r.Max.y - KitScaled(inset + 5)), TableColor(KitColor_Outline),
+             KitMetric(KitMetric_HeaderConnectorRounding), ImDrawFlags_RoundCornersBottomLeft, KitScaled(1));
     dl->PopClipRect();
 
     // Glyphs sit on the connector's level, texts 2 px lower.
-    const ImVec2 glyph_max(r.Max.x, r.Max.y - Px(inset));
-    const ImVec2 text_max(r.Max.x, r.Max.y - Px(inset - 2));
+    const ImVec2 glyph_max(r.Max.x, r.Max.y - KitScaled(inset));
+    const ImVec2 text_max(r.Max.x, r.Max.y - KitScaled(inset - 2));
     const std::string_view group = CurrentGroupName(ui);
     const std::string_view page = CurrentItemName(ui);
     const bool grouped = !group.empty();
-    DrawText(dl, memos.Glyphs[1], IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level), r.Min.y), glyph_max, accent,
+    DrawText(dl, memos.Glyphs[1], IconFont(10.0f), ImVec2(r.Min.x + KitScaled(inset + level), r.Min.y), glyph_max, accent,
              grouped ? "K" : "L", ImVec2(0, 1));
-    DrawText(dl, memos.Texts[1], TextFont(), ImVec2(r.Min.x + Px(inset + level + gap) + w, r.Min.y), text_max,
+    DrawText(dl, memos.Texts[1], TextFont(), ImVec2(r.Min.x + KitScaled(inset + level + gap) + w, r.Min.y), text_max,
              TableColor(KitColor_Text, grouped ? 1 : ui.Kit.PageAlpha), grouped ? group : page, ImVec2(0, 1));
     if (!grouped)
         return;
     const float gw = KitCalcTextSize(TextFont(), group.data()).x;
-    DrawText(dl, memos.Glyphs[2], IconFont(10.0f), ImVec2(r.Min.x + Px(inset + level + 2 * gap) + w + gw, r.Min.y),
+    DrawText(dl, memos.Glyphs[2], IconFont(10.0f), ImVec2(r.Min.x + KitScaled(inset + level + 2 * gap) + w + gw, r.Min.y),
              glyph_max, accent, "L", ImVec2(0, 1));
-    DrawText(dl, memos.Texts[2], TextFont(), ImVec2(r.Min.x + Px(inset + level + 3 * gap) + 2 * w + gw, r.Min.y),
+    DrawText(dl, memos.Texts[2], TextFont(), ImVec2(r.Min.x + KitScaled(inset + level + 3 * gap) + 2 * w + gw, r.Min.y),
              text_max, TableColor(KitColor_Text, ui.Kit.PageAlpha), page, ImVec2(0, 1));
 }
 
@@ -204,8 +199,8 @@ void HeaderBar()
     ImDrawList* dl = window->DrawList;
     const ImVec2 p = window->Pos;
     const ImVec2 size = window->Size;
-    const float h = Px(ui.HeaderHeight);
-    const float c = Px(ui.HeaderHeight + ui.SubColumnWidth);
+    const float h = KitScaled(ui.HeaderHeight);
+    const float c = KitScaled(ui.HeaderHeight + ui.SubColumnWidth);
     HeaderBarMemos& memos = FindAnimRecord<HeaderBarMemos>(window->GetID("##header_bar"));
 
     DrawBackgrounds(dl, memos, p, size, h, c);

@@ -38,11 +38,6 @@ static_assert(kFixedChildFlags == 0x1C);
 constexpr float kFadeSpeed = 8;
 constexpr float kHighlightSpeed = 24;
 
-float Px(float v)
-{
-    return ScaledFloat(v, gUiState->Kit.Scale, true);
-}
-
 ImVec2 MetricPair(KitMetricId x, KitMetricId y)
 {
     return ImVec2(KitMetric(x), KitMetric(y));
@@ -56,7 +51,7 @@ ImU32 TableColor(int entry)
 // A short line half the column's content wide, centred, below a tab.
 void DrawTabSeparator(ImGuiWindow* column)
 {
-    KitDummy(ImVec2(0, Px(1)));
+    KitDummy(ImVec2(0, KitScaled(1)));
     const float quarter = KitGetContentRegionAvail().x / 4;
     const ImRect& line = GImGui->LastItemData.Rect;
     const float cx = column->Rect().GetCenter().x;
@@ -68,7 +63,7 @@ void DrawTabSeparator(ImGuiWindow* column)
 // selected one, and the section fade: out to exactly 0, switch, back in.
 void DrawSectionTabs(UiState& ui)
 {
-    BeginKitChild("sections", ImVec2(Px(ui.HeaderHeight), 0), MetricPair(KitMetric_TabsPaddingX, KitMetric_TabsPaddingY),
+    BeginKitChild("sections", ImVec2(KitScaled(ui.HeaderHeight), 0), MetricPair(KitMetric_TabsPaddingX, KitMetric_TabsPaddingY),
                   MetricPair(KitMetric_TabsSpacingX, KitMetric_TabsSpacingY), kFixedChildFlags);
     ImGuiWindow* column = ImGui::GetCurrentWindow();
 
@@ -134,7 +129,7 @@ void DrawTree(UiState& ui)
     }
     const float x = ImGui::GetCursorScreenPos().x;
     EndKitChild();
-    const float y = ImGui::GetCursorScreenPos().y - Px(5);
+    const float y = ImGui::GetCursorScreenPos().y - KitScaled(5);
     KitSetCursorScreenPos(ImVec2(x, y));
 
     for (const SubSection& row : rows)
@@ -149,11 +144,11 @@ void DrawSubPageColumn(UiState& ui)
 {
     const ImVec2 padding = MetricPair(KitMetric_SubColumnPaddingX, KitMetric_SubColumnPaddingY);
     const ImVec2 spacing = MetricPair(KitMetric_SubColumnSpacingX, KitMetric_SubColumnSpacingY);
-    BeginKitChild("sub_sections", ImVec2(Px(ui.SubColumnWidth), 0), ImVec2(0, 0), ImVec2(0, 0), 0);
+    BeginKitChild("sub_sections", ImVec2(KitScaled(ui.SubColumnWidth), 0), ImVec2(0, 0), ImVec2(0, 0), 0);
 
-    BeginKitChild("search", ImVec2(0, Px(ui.HeaderHeight)), padding, spacing, kFixedChildFlags);
+    BeginKitChild("search", ImVec2(0, KitScaled(ui.HeaderHeight)), padding, spacing, kFixedChildFlags);
     SearchState& search = *gSearchState;
-    TextField("Search", search.Input, sizeof(search.Input), Px(search.BoxWidth));
+    TextField("Search", search.Input, sizeof(search.Input), KitScaled(search.BoxWidth));
     TakeSearchQuery(search);
     EndKitChild();
 
@@ -181,7 +176,7 @@ void DrawContent(UiState& ui)
 {
     KitSameLine(0, -1);
     KitPushStyleVar(KitStyleVar_Alpha, ui.Kit.PageAlpha * ui.Kit.SectionAlpha);
-    ImGui::SetCursorPos(ImVec2(Px(ui.HeaderHeight + ui.SubColumnWidth), Px(ui.HeaderHeight)));
+    ImGui::SetCursorPos(ImVec2(KitScaled(ui.HeaderHeight + ui.SubColumnWidth), KitScaled(ui.HeaderHeight)));
     BeginKitChild("content", ImVec2(0, 0), MetricPair(KitMetric_ContentPaddingX, KitMetric_ContentPaddingY),
                   MetricPair(KitMetric_ContentSpacingX, KitMetric_ContentSpacingY), 0);
     RenderPage(ui.DisplayedSection, ui.DisplayedPage[ui.DisplayedSection]);
@@ -218,13 +213,13 @@ void RenderMainWindow()
     RenderNotifications();
 
     UiState& ui = *gUiState;
-    KitSetNextWindowSize(ImVec2(Px(ui.WindowSize.x), Px(ui.WindowSize.y)));
+    KitSetNextWindowSize(ImVec2(KitScaled(ui.WindowSize.x), KitScaled(ui.WindowSize.y)));
     KitBegin("Corvane Optimizer", nullptr, ui.WindowFlags);
     ProcessElementKeybinds(*gElementRegistry);
     ApplyStyleScale();  // the main window itself was laid out with last frame's style
     HeaderBar();
 
-    KitSetCursorPosY(Px(ui.HeaderHeight));
+    KitSetCursorPosY(KitScaled(ui.HeaderHeight));
     DrawSectionTabs(ui);
     KitSameLine(0, -1);
     KitSetCursorPosY(0);

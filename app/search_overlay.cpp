@@ -32,11 +32,6 @@ constexpr float kClosedBoxWidth = 170;
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoMove;
 static_assert(kPanelFlags == 4);
 
-float Px(float v)
-{
-    return ScaledFloat(v, gUiState->Kit.Scale, true);
-}
-
 // The registered element under name when it holds kind P; null otherwise
 // (the row is then skipped: never read as another kind, never created).
 template <class P>
@@ -132,14 +127,14 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
     KitPushStyleVar(KitStyleVar_ChildRounding, rounding);
 
     KitSetCursorScreenPos(dimming->Pos - dimming->Scroll +
-                          ImVec2(Px(ui.HeaderHeight + KitMetricBase(KitMetric_SubColumnPaddingX)), Px(ui.HeaderHeight)));
-    BeginKitChild("search content", ImVec2(Px(state.PanelWidth), Px(state.PanelHeight)),
+                          ImVec2(KitScaled(ui.HeaderHeight + KitMetricBase(KitMetric_SubColumnPaddingX)), KitScaled(ui.HeaderHeight)));
+    BeginKitChild("search content", ImVec2(KitScaled(state.PanelWidth), KitScaled(state.PanelHeight)),
                   ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)),
                   ImVec2(KitMetric(KitMetric_CardSpacingX), KitMetric(KitMetric_CardSpacingY)), kPanelFlags);
     ImGuiWindow* panel = ImGui::GetCurrentWindow();
     const ImRect box = panel->Rect();
     MemoRect(panel->DrawList, memos.PanelBorder, box.Min, box.Max, ColorWithGlobalAlpha(colors[KitColor_Border], 1),
-             rounding, ImDrawFlags_RoundCornersAll, Px(1));
+             rounding, ImDrawFlags_RoundCornersAll, KitScaled(1));
     state.PanelHovered = KitRectHovered(box) || OverKitPopup();
 
     ForEachSearchMatch(*gElementRegistry, state.Query, DrawResult);

@@ -22,11 +22,6 @@ static_assert(kTreeChildFlags == 0x18);
 
 constexpr float kEaseSpeed = 16;
 
-float Px(float v)
-{
-    return ScaledFloat(v, gKitState->Scale, true);
-}
-
 ImFont* IconFont(float px)
 {
     return GetCachedFont(*gFontCache, gIconFontTtf, px);
@@ -87,21 +82,21 @@ void DrawConnector(DrawMemo& memo, const ImRect& bb, float w, float top_gap, flo
 {
     ImDrawList* dl = gKitState->TreeDrawList;
     const float cx = bb.Min.x + w * 0.5f;
-    const ImVec2 from(cx, bb.Min.y + w + Px(top_gap));
-    const ImVec2 to(cx + Px(10), bb.Max.y - Px(bottom_gap));
+    const ImVec2 from(cx, bb.Min.y + w + KitScaled(top_gap));
+    const ImVec2 to(cx + KitScaled(10), bb.Max.y - KitScaled(bottom_gap));
     if (to.y < from.y)
         return;
-    PushDrawListClipRect(dl, ImVec2(cx - 1, bb.Min.y + w + Px(KitMetricBase(KitMetric_SubColumnPaddingY) + 1)),
-                         ImVec2(cx + Px(9), bb.Max.y + 1));
+    PushDrawListClipRect(dl, ImVec2(cx - 1, bb.Min.y + w + KitScaled(KitMetricBase(KitMetric_SubColumnPaddingY) + 1)),
+                         ImVec2(cx + KitScaled(9), bb.Max.y + 1));
     MemoRect(dl, memo, from, to, col, KitMetric(KitMetric_TreeConnectorRounding), ImDrawFlags_RoundCornersBottomLeft,
-             Px(1));
+             KitScaled(1));
     dl->PopClipRect();
 }
 
 // The text of a heading, right of its glyph and 2 px above the item.
 ImVec2 HeadingTextPos(const ImRect& bb, float w)
 {
-    return ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX), bb.Min.y - Px(2));
+    return ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX), bb.Min.y - KitScaled(2));
 }
 
 // Where a heading's child window starts: under the heading's text.
@@ -214,12 +209,12 @@ void EndSubSection()
 KitItem SubSectionItem(std::string_view label, int index, int* selected)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_l_", label.data()).c_str(),
-                                ImVec2(KitGetContentRegionAvail().x, Px(12)));
+                                ImVec2(KitGetContentRegionAvail().x, KitScaled(12)));
     SubSectionItemAnim& anim =
         FindAnimRecordMade<SubSectionItemAnim>(item.Id, [] { return SubSectionItemAnim{Color(KitColor_TextDim), {}}; });
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Text : KitColor_TextDim), kEaseSpeed);
-    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - Px(2)), item.Bb.Max, anim.Color,
+    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - KitScaled(2)), item.Bb.Max, anim.Color,
               label);
     return item;
 }
@@ -227,7 +222,7 @@ KitItem SubSectionItem(std::string_view label, int index, int* selected)
 KitItem SubSectionButton(std::string_view label, int index, int* selected, bool no_icon)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_b_", label.data()).c_str(),
-                                ImVec2(KitGetContentRegionAvail().x, Px(12)));
+                                ImVec2(KitGetContentRegionAvail().x, KitScaled(12)));
     const ImVec4& dim = Color(KitColor_TextDim);
     SubSectionButtonAnim& anim =
         FindAnimRecordMade<SubSectionButtonAnim>(item.Id, [&] { return SubSectionButtonAnim{dim, dim, {}, {}}; });
@@ -241,7 +236,7 @@ KitItem SubSectionButton(std::string_view label, int index, int* selected, bool 
         DrawGlyph(gKitState->TreeDrawList, anim.GlyphMemo, 10.0f, item.Bb, anim.IconColor, "L", ImVec2(0, 0));
         indent = w + KitMetric(KitMetric_SubColumnPaddingX);
     }
-    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - Px(2)), item.Bb.Max,
+    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - KitScaled(2)), item.Bb.Max,
               anim.TextColor, label);
     gKitState->TreeCursor = ImVec2(item.Bb.Min.x, item.Bb.Max.y + KitMetric(KitMetric_TreeButtonStep));
     return item;
