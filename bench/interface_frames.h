@@ -17,6 +17,7 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "main_window.h"
+#include "page_frames.h"
 #include "page_table.h"
 #include "search_match.h"
 #include "search_state.h"
@@ -107,32 +108,8 @@ struct StockInterface {
     {
         ImGui::SetCursorPos(ImVec2(260, 60));
         ImGui::BeginChild("content", ImVec2(0, 0), ImGuiChildFlags_AlwaysUseWindowPadding);
-        const float card_width = (ImGui::GetContentRegionAvail().x - 12) * 0.5f;
-        int value = 0;
-        for (int column = 0; column < 2 && PageData != nullptr; column++) {
-            const std::span<const PageCard> cards = PageData->Columns[column];
-            if (cards.empty())
-                break;
-            if (column == 1)
-                ImGui::SameLine();
-            ImGui::BeginGroup();
-            for (const PageCard& card : cards) {
-                float height = 15;
-                for (const PageRow& row : card.Rows)
-                    height += (row.Kind == PageRow_Button ? 30 : 15) + 15;
-                ImGui::BeginChild(card.Title, ImVec2(card_width, height), ImGuiChildFlags_AlwaysUseWindowPadding,
-                                  ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
-                for (const PageRow& row : card.Rows) {
-                    const char* label = PageRowLabel(row, false);
-                    if (row.Kind == PageRow_Button)
-                        ImGui::Button(label, ImVec2(-FLT_MIN, 30));
-                    else
-                        ImGui::Checkbox(label, &Values[value++ % 64]);
-                }
-                ImGui::EndChild();
-            }
-            ImGui::EndGroup();
-        }
+        if (PageData != nullptr)
+            page_frames::DrawStockCards(*PageData, Values, IM_ARRAYSIZE(Values));
         ImGui::EndChild();
     }
 
