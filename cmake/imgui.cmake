@@ -14,6 +14,14 @@ add_library(imgui STATIC
 target_include_directories(imgui SYSTEM PUBLIC ${IMGUI_DIR})
 target_compile_features(imgui PUBLIC cxx_std_20)
 target_compile_definitions(imgui PUBLIC IMGUI_DEFINE_MATH_OPERATORS)
+# The library normalises anti-aliased edges with the CPU's reciprocal square
+# root estimate, whose low bits differ between CPU makers. Turned off, it
+# computes 1/sqrt exactly: a second CPU path for the tests, so that a test
+# leaning on one CPU's bits fails here rather than on another machine.
+option(CORVANE_IMGUI_NO_SSE "Build the library without its SSE reciprocal square root" OFF)
+if(CORVANE_IMGUI_NO_SSE)
+  target_compile_definitions(imgui PUBLIC IMGUI_DISABLE_SSE)
+endif()
 if(WIN32)
   target_compile_definitions(imgui PUBLIC IMGUI_ENABLE_WIN32_DEFAULT_IME_FUNCTIONS)
   target_link_libraries(imgui PUBLIC imm32)
