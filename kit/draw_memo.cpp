@@ -53,36 +53,24 @@ bool SameTextKey(const DrawMemoTextKey& a, const DrawMemoTextKey& b)
            Same(a.Align, b.Align) && Same(a.Clip, b.Clip);
 }
 
-// What every shape reads of its list and the shared data: the list's flags
-// and fringe, the circle tolerance and the white pixel, as a stamp. Each
-// state met gets a stamp of its own, never given to another, so equal stamps
-// mean equal states; the last few states met keep theirs.
-struct ListState {
-    int Flags;
-    float FringeScale;
-    float CircleError;
-    ImVec2 WhiteUv;
-};
-
+// Each list state met gets a stamp of its own, never given to another, so
+// equal stamps mean equal states; the last few states met keep theirs.
 unsigned int ListStamp(const ImDrawList* dl)
 {
-    constexpr int kKept = 4;
-    static ListState states[kKept];
-    static unsigned int stamps[kKept] = {};
-    static unsigned int next_stamp = 1;
-    static int next_slot = 0;
-    const ListState now{dl->Flags, dl->_FringeScale, dl->_Data->CircleSegmentMaxError, dl->_Data->TexUvWhitePixel};
-    for (int i = 0; i < kKept; i++) {
-        const ListState& s = states[i];
-        if (stamps[i] != 0 && s.Flags == now.Flags && Same(s.FringeScale, now.FringeScale) &&
+    DrawMemoStamps& kept = gDrawMemoStamps;
+    const DrawMemoListState now{dl->Flags, dl->_FringeScale, dl->_Data->CircleSegmentMaxError,
+                                dl->_Data->TexUvWhitePixel};
+    for (int i = 0; i < DrawMemoStamps::kKept; i++) {
+        const DrawMemoListState& s = kept.States[i];
+        if (kept.Stamps[i] != 0 && s.Flags == now.Flags && Same(s.FringeScale, now.FringeScale) &&
             Same(s.CircleError, now.CircleError) && Same(s.WhiteUv, now.WhiteUv))
-            return stamps[i];
+            return kept.Stamps[i];
     }
-    const int slot = next_slot;
-    next_slot = (next_slot + 1) % kKept;
-    states[slot] = now;
-    stamps[slot] = next_stamp++;
-    return stamps[slot];
+    const int slot = kept.NextSlot;
+    kept.NextSlot = (kept.NextSlot + 1) % DrawMemoStamps::kKept;
+    kept.States[slot] = now;
+    kept.Stamps[slot] = kept.NextStamp++;
+    return kept.Stamps[slot];
 }
 
 DrawMemoKey KeyFor(const ImDrawList* dl, MemoShape shape, const ImVec2& a, const ImVec2& b)
@@ -290,11 +278,9 @@ bool FontPushChangesNothing(const ImGuiContext& g, const ImFont* font)
 
 // Counts the builds of every atlas whose text is kept: the library's builder
 // behind one of the kit's own.
-unsigned int gAtlasBuilds = 0;
-
 bool CountedBuild(ImFontAtlas* atlas)
 {
-    gAtlasBuilds++;
+    gDrawMemoStamps.AtlasBuilds++;
 #ifdef IMGUI_ENABLE_FREETYPE
     return ImGuiFreeType::GetBuilderForFreeType()->FontBuilder_Build(atlas);
 #else
@@ -310,18 +296,23 @@ const ImFontBuilderIO kCountedBuilder = {CountedBuild};
 unsigned int AtlasBuild(ImFontAtlas* atlas)
 {
     if (atlas->FontBuilderIO == &kCountedBuilder)
-        return gAtlasBuilds;
+        return gDrawMemoStamps.AtlasBuilds;
     if (atlas->FontBuilderIO != nullptr)
         return 0;
     atlas->FontBuilderIO = &kCountedBuilder;
-    return ++gAtlasBuilds;
+    return ++gDrawMemoStamps.AtlasBuilds;
 }
 
 }  // namespace
 
+bool gDrawMemosBypassed = false;
+DrawMemoStamps gDrawMemoStamps;
+
 void MemoRectFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max, ImU32 col,
                     float rounding, ImDrawFlags flags)
 {
+    if (gDrawMemosBypassed)
+        return DrawRectFilled(dl, p_min, p_max, col, rounding, flags);
     DrawMemoKey key = KeyFor(dl, MemoShape_RectFilled, p_min, p_max);
     key.Rounding = rounding;
     key.Flags = flags;
@@ -332,6 +323,8 @@ void MemoRectFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const I
 void MemoRect(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max, ImU32 col, float rounding,
               ImDrawFlags flags, float thickness)
 {
+    if (gDrawMemosBypassed)
+        return DrawRect(dl, p_min, p_max, col, rounding, flags, thickness);
     DrawMemoKey key = KeyFor(dl, MemoShape_Rect, p_min, p_max);
     key.Rounding = rounding;
     key.Flags = flags;
@@ -343,6 +336,8 @@ void MemoRect(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2&
 
 void MemoCircleFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments)
 {
+    if (gDrawMemosBypassed)
+        return dl->AddCircleFilled(centre, radius, col, segments);
     DrawMemoKey key = KeyFor(dl, MemoShape_CircleFilled, centre, ImVec2(radius, 0));
     key.Segments = segments;
     DrawShapeThrough(dl, memo, key, col, Colouring_Recolour,
@@ -353,6 +348,9 @@ void MemoRectFilledMultiColorRounded(ImDrawList* dl, DrawMemo& memo, const ImVec
                                      ImU32 col_upr_left, ImU32 col_upr_right, ImU32 col_bot_right,
                                      ImU32 col_bot_left, float rounding, ImDrawFlags flags)
 {
+    if (gDrawMemosBypassed)
+        return DrawRectFilledMultiColorRounded(dl, p_min, p_max, col_upr_left, col_upr_right, col_bot_right, col_bot_left,
+                                        rounding, flags);
     DrawMemoKey key = KeyFor(dl, MemoShape_Gradient, p_min, p_max);
     key.Rounding = rounding;
     key.Flags = flags;
@@ -371,6 +369,8 @@ void MemoRectFilledMultiColorRounded(ImDrawList* dl, DrawMemo& memo, const ImVec
 void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2& pos_min, const ImVec2& pos_max,
                      ImU32 col, const char* text, const char* text_end, const ImVec2& align)
 {
+    if (gDrawMemosBypassed)
+        return DrawTextClipped(dl, font, pos_min, pos_max, col, text, text_end, align);
     // The plain call pushes the font (its texture onto the current window's
     // list) and pops it again; where that changes nothing it is left out.
     const ImGuiContext& g = *GImGui;
@@ -423,6 +423,8 @@ void MemoTextClipped(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2&
 
 void MemoLine(ImDrawList* dl, DrawMemo& memo, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness)
 {
+    if (gDrawMemosBypassed)
+        return DrawLine(dl, p1, p2, col, thickness);
     DrawMemoKey key = KeyFor(dl, MemoShape_Line, p1, p2);
     key.Thickness = thickness;
     PutLineUv(key, dl, thickness);
@@ -432,6 +434,8 @@ void MemoLine(ImDrawList* dl, DrawMemo& memo, const ImVec2& p1, const ImVec2& p2
 void MemoCircle(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radius, ImU32 col, int segments,
                 float thickness)
 {
+    if (gDrawMemosBypassed)
+        return dl->AddCircle(centre, radius, col, segments, thickness);
     DrawMemoKey key = KeyFor(dl, MemoShape_Circle, centre, ImVec2(radius, 0));
     key.Segments = segments;
     key.Thickness = thickness;
@@ -445,6 +449,8 @@ void MemoCircle(ImDrawList* dl, DrawMemo& memo, const ImVec2& centre, float radi
 void MemoConvexPolyShadow(ImDrawList* dl, DrawMemo& memo, const ImVec2* points, int count, ImU32 col,
                           float thickness, const ImVec2& offset)
 {
+    if (gDrawMemosBypassed)
+        return DrawConvexPolyShadow(dl, points, count, col, thickness, offset);
     DrawMemoKey key = KeyFor(dl, MemoShape_Shadow, offset, ImVec2(0, 0));
     key.Thickness = thickness;
     key.Words[0] = col;

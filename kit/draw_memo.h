@@ -60,6 +60,32 @@ struct DrawMemo {
     DrawMemoTextKey TextKey;  // text only
 };
 
+// What every shape reads of its list and the shared data: the list's flags
+// and fringe, the circle tolerance and the white pixel.
+struct DrawMemoListState {
+    int Flags = 0;
+    float FringeScale = 0;
+    float CircleError = 0;
+    ImVec2 WhiteUv{0, 0};
+};
+
+// The stamps keys carry instead of the states they stand for: the last few
+// list states met, and the count of builds of the atlases whose text is kept.
+struct DrawMemoStamps {
+    static constexpr int kKept = 4;
+    DrawMemoListState States[kKept];
+    unsigned int Stamps[kKept] = {};  // 0: the slot is free
+    unsigned int NextStamp = 1;
+    int NextSlot = 0;
+    unsigned int AtlasBuilds = 0;
+};
+
+extern DrawMemoStamps gDrawMemoStamps;
+
+// Set, every call below draws as its plain counterpart does and leaves its
+// memo alone: the reference a kept copy must equal, byte for byte.
+extern bool gDrawMemosBypassed;
+
 // DrawRectFilled, DrawRect and ImDrawList::AddCircleFilled through a memo.
 void MemoRectFilled(ImDrawList* dl, DrawMemo& memo, const ImVec2& p_min, const ImVec2& p_max, ImU32 col,
                     float rounding, ImDrawFlags flags);

@@ -11,11 +11,9 @@
 #include "round_half_away.h"
 #include "widget_anim_map.h"
 
-namespace {
-
-// How the held bar moves the view: 0 follows the mouse, -1 and +1 page up or
-// down on each press and repeat. Only one bar is held at a time.
 int gScrollbarSeekMode = 0;
+
+namespace {
 
 // A click beside the grab pages toward the click (Shift seeks to it), the
 // library's default.

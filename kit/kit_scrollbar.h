@@ -18,6 +18,10 @@ struct ScrollbarAnim {
     DrawMemo OutlineMemo;
 };
 
+// How the held bar moves the view: 0 follows the mouse, -1 and +1 page up or
+// down on each press and repeat. Only one bar is held at a time.
+extern int gScrollbarSeekMode;
+
 // The current window's scrollbar on an axis; writes the scroll back.
 void KitScrollbar(ImGuiAxis axis);
 // True while the bar is held.

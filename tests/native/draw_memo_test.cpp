@@ -7,6 +7,8 @@
 
 #include "draw_helpers.h"
 #include "draw_memo.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
 #include "support/kit_fixture.h"
 
 namespace {
@@ -25,7 +27,19 @@ protected:
         ImU32 Col = IM_COL32(10, 200, 30, 255);
         ImVec2 ClipMax{0, 0};      // the list's clip rectangle from (0, 0), when set
         float GlyphOffset = 0;     // the font's glyphs moved by this much in a rebuilt atlas
+        float CircleError = 0.30f; // the style's circle tessellation tolerance
+        float GlobalScale = 1;     // the library's global font scale
+        float WindowScale = 1;     // the current window's font scale
+        int Font = 0;              // the atlas's font the text is drawn in
     };
+
+    // What a frame's settings change outside the lists, before its NewFrame
+    // and inside it.
+    static void ApplyBeforeFrame(const Frame& f)
+    {
+        ImGui::GetStyle().CircleTessellationMaxError = f.CircleError;
+        ImGui::GetIO().FontGlobalScale = f.GlobalScale;
+    }
 
     // One shape of each kind the memos serve, drawn either way.
     using Shape = std::function<void(ImDrawList*, DrawMemo*, const Frame&)>;
@@ -70,7 +84,7 @@ protected:
         };
         const auto text = [](ImVec2 a, ImVec2 b, const char* label, ImVec2 align) -> Shape {
             return [=](ImDrawList* dl, DrawMemo* memo, const Frame& f) {
-                ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+                ImFont* font = ImGui::GetIO().Fonts->Fonts[f.Font];
                 if (memo != nullptr)
                     MemoTextClipped(dl, *memo, font, a + f.Offset, b + f.Offset, f.Col, label, nullptr, align);
                 else
@@ -207,6 +221,14 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
     negative_zero.Offset = ImVec2(-0.0f, 0);  // -0 moves nothing but is another input
     Frame clipped = shifted;
     clipped.ClipMax = ImVec2(150, 290);  // culls glyphs and lines of text
+    Frame lines_cut = shifted;
+    lines_cut.ClipMax = ImVec2(200, 315);  // culls the second line of "two\nlines" only
+    Frame finer_circles = shifted;
+    finer_circles.CircleError = 0.1f;
+    Frame global_scale = shifted;
+    global_scale.GlobalScale = 1.5f;
+    Frame window_scale = shifted;
+    window_scale.WindowScale = 1.25f;
     Frame rebuilt;
     rebuilt.GlyphOffset = 1;  // the same font object with its glyphs one pixel to the right
     const std::vector<std::pair<const char*, Frame>> frames = {
@@ -232,6 +254,17 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
         {"negative zero", negative_zero},
         {"clipped", clipped},
         {"clipped again", clipped},
+        {"lines cut", lines_cut},
+        {"lines cut again", lines_cut},
+        {"lines whole", shifted},  // the clip alone changed
+        {"finer circles", finer_circles},
+        {"finer circles again", finer_circles},
+        {"coarser circles", shifted},
+        {"global font scale", global_scale},
+        {"global font scale again", global_scale},
+        {"window font scale", window_scale},
+        {"window font scale again", window_scale},
+        {"unscaled", shifted},
         {"first once more", Frame{}},
         {"atlas rebuilt", rebuilt},
         {"atlas rebuilt again", rebuilt},
@@ -246,7 +279,9 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
             atlas->ConfigData[0].GlyphOffset.x = frame.GlyphOffset;
             atlas->Build();
         }
+        ApplyBeforeFrame(frame);
         Ui.Frame([&] {
+            ImGui::SetWindowFontScale(frame.WindowScale);
             ImDrawList library(ImGui::GetDrawListSharedData());
             ImDrawList memoised(ImGui::GetDrawListSharedData());
             Prepare(library, frame);
@@ -272,7 +307,8 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
         // kept. Text that might run past 16-bit indices is not kept either.
         const bool overflow = frame.Padding > 60000 && frame.VtxOffset;
         for (size_t s = 0; s < shapes.size(); s++) {
-            const bool below_clip = frame.ClipMax.x > 0 && s >= kFirstText + 2;
+            // The narrow clip culls every text from the third on.
+            const bool below_clip = frame.ClipMax.x > 0 && frame.ClipMax.x < 200 && s >= kFirstText + 2;
             const bool text = (s >= kFirstText && s <= kEmptyText) || s == kNullText;
             const bool draws = s != kSubPixelCircle && s != kEmptyText && s != kNullText && !(text && below_clip);
             if (!text || !overflow) {
@@ -283,6 +319,65 @@ TEST_F(DrawMemoTest, ShapesThroughMemosAreTheLibrarysShapesByteForByte)
     // The rebuild moved the glyphs while every other input stayed.
     ASSERT_EQ(before_rebuild.size(), after_rebuild.size());
     EXPECT_NE(std::memcmp(before_rebuild.data(), after_rebuild.data(), before_rebuild.size() * sizeof(ImDrawVert)), 0);
+}
+
+// In real windows, as widgets draw: on the window's own list, where text in
+// a second font of the same atlas skips the font push, and on a second list
+// of another state in turn with it, through one memo per list and through
+// one memo shared by both lists. A plain window draws the same with the
+// library's calls; both must hold the same bytes.
+TEST_F(DrawMemoTest, InAWindowsOwnListAndASecondListInTurn)
+{
+    GetCachedFont(*gFontCache, gTextFontTtf, 15.0f);
+    GetCachedFont(*gFontCache, gBoldFontTtf, 21.0f);
+    Ui.Frame([] {});  // builds the atlas with both fonts
+    ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 2);
+
+    Frame second_font;
+    second_font.Font = 1;
+    Frame scaled = second_font;
+    scaled.WindowScale = 1.5f;
+    scaled.GlobalScale = 0.75f;
+    Frame moved = second_font;
+    moved.Offset = ImVec2(0.5f, 2);
+    const std::vector<std::pair<const char*, Frame>> frames = {
+        {"first", Frame{}},         {"again", Frame{}},          {"second font", second_font},
+        {"second font again", second_font}, {"scaled", scaled}, {"scaled again", scaled},
+        {"moved", moved},           {"moved again", moved},      {"first once more", Frame{}},
+    };
+
+    const std::vector<Shape> shapes = Shapes();
+    std::vector<DrawMemo> own(shapes.size()), second(shapes.size()), shared(shapes.size());
+    for (const auto& [name, frame] : frames) {
+        ApplyBeforeFrame(frame);
+        Ui.Frame([&] {
+            Frame other = frame;
+            other.AntiAliased = false;
+            other.Padding = 5;
+            ImDrawList library_second(ImGui::GetDrawListSharedData());
+            ImDrawList memoised_second(ImGui::GetDrawListSharedData());
+            Prepare(library_second, other);
+            Prepare(memoised_second, other);
+            for (const bool memoised : {false, true}) {
+                BeginTestWindow(memoised ? "memoised" : "library", ImVec2(0, 0), ImVec2(400, 400));
+                ImGui::SetWindowFontScale(frame.WindowScale);
+                ImDrawList* window_list = ImGui::GetWindowDrawList();
+                ImDrawList* second_list = memoised ? &memoised_second : &library_second;
+                for (size_t s = 0; s < shapes.size(); s++) {
+                    shapes[s](window_list, memoised ? &own[s] : nullptr, frame);
+                    shapes[s](second_list, memoised ? &second[s] : nullptr, other);
+                    shapes[s](window_list, memoised ? &shared[s] : nullptr, frame);
+                    shapes[s](second_list, memoised ? &shared[s] : nullptr, other);
+                }
+                ImGui::End();
+            }
+            ExpectSameLists(*WindowDrawList("library"), *WindowDrawList("memoised"), std::string(name) + ", window");
+            ExpectSameLists(library_second, memoised_second, std::string(name) + ", second list");
+        });
+    }
+    // The memos of the window's list were copied from in the later frames.
+    EXPECT_TRUE(own[kFirstText].Valid);
+    EXPECT_TRUE(second[kFirstText].Valid);
 }
 
 }  // namespace

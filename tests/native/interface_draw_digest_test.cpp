@@ -1,13 +1,13 @@
 // The whole interface (header, tabs, tree, search field, pages, the search
 // overlay with every kind of row, the dropdown's list and the colour editor)
-// driven through a fixed script of frames must produce exactly the draw data
-// recorded in tests/golden/interface_draw_digests.txt. Like the pages' guard
-// it hashes every vertex, index and command of every frame, so work on the
-// speed of the interface cannot move a vertex unnoticed. The script checks
-// that its clicks did what they aim at, so a drifted script fails loudly
-// rather than guarding less.
+// driven through a fixed script of frames, twice: with the kit's shape and
+// text memos bypassed and through them. Like the pages' guard, both runs must
+// draw the same bytes in every frame, and the memo run's outlines (what is the
+// same on every machine) must match tests/golden/interface_draw_outlines.txt.
+// The script checks that its clicks did what they aim at, so a drifted script
+// fails loudly rather than guarding less.
 //
-// A deliberate change of what the interface looks like regenerates the file:
+// A deliberate change of what the interface draws regenerates the file:
 //   CORVANE_UPDATE_GOLDEN=1 build/native/tests/corvane_tests --gtest_filter='InterfaceDrawDigest.*'
 // then review and commit the new file with the change.
 #include <cmath>
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "color_edit.h"
+#include "draw_memo.h"
 #include "element_registry.h"
 #include "kit_state.h"
 #include "kit_style.h"
@@ -33,14 +34,14 @@
 
 namespace {
 
-const char* const kGoldenPath = CORVANE_SOURCE_DIR "/tests/golden/interface_draw_digests.txt";
+const char* const kGoldenPath = CORVANE_SOURCE_DIR "/tests/golden/interface_draw_outlines.txt";
 
 // One run of the script at one scale. Points are given where they lie at
 // 100 % (the window at (60, 60)) and scaled about the window's corner.
 class InterfaceScript {
 public:
-    InterfaceScript(const char* run, int scale_percent, std::vector<std::string>* lines)
-        : Run(run), Scale(static_cast<float>(scale_percent) / 100.0f), Lines(lines)
+    InterfaceScript(const char* run, int scale_percent, std::vector<DrawnFrame>* frames)
+        : Run(run), Scale(static_cast<float>(scale_percent) / 100.0f), Recorded(frames)
     {
         gKitState->ScalePercent = scale_percent;
     }
@@ -63,7 +64,7 @@ private:
     HeadlessUi Ui;
     const char* Run;
     float Scale;
-    std::vector<std::string>* Lines;
+    std::vector<DrawnFrame>* Recorded;
     int SweepPageChanges = 0;
     int SweepGroupToggles = 0;
 
@@ -90,7 +91,7 @@ private:
     void Frame(const char* phase)
     {
         Ui.Frame(RenderMainWindow);
-        Lines->push_back(std::string(Run) + " " + phase + " " + DescribeDrawData());
+        Recorded->push_back(DescribeDrawData(std::string(Run) + " " + phase));
     }
     void Frames(const char* phase, int count)
     {
@@ -242,27 +243,32 @@ private:
 };
 
 // Run A: 100 %, a standard user. Run B: 125 %, an administrator.
-std::vector<std::string> RecordInterface()
+std::vector<DrawnFrame> RecordInterface(bool memos)
 {
-    std::vector<std::string> lines;
+    gDrawMemosBypassed = !memos;
+    std::vector<DrawnFrame> frames;
     for (const bool second : {false, true}) {
         ResetProgramState();
         gUiState->IsAdmin = second;
-        InterfaceScript script(second ? "B" : "A", second ? 125 : 100, &lines);
+        InterfaceScript script(second ? "B" : "A", second ? 125 : 100, &frames);
         script.Play();
         if (testing::Test::HasFatalFailure())
             break;
     }
-    return lines;
+    gDrawMemosBypassed = false;
+    return frames;
 }
 
-TEST(InterfaceDrawDigest, TheWholeInterfaceDrawsExactlyWhatWasRecorded)
+TEST(InterfaceDrawDigest, TheWholeInterfaceDrawsTheSameBytesThroughItsMemosAndTheRecordedOutlines)
 {
-    const std::vector<std::string> lines = RecordInterface();
+    const std::vector<DrawnFrame> plain = RecordInterface(false);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const std::vector<DrawnFrame> memoised = RecordInterface(true);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ExpectSameFrames(plain, memoised, "memos bypassed", "through memos");
     ExpectGoldenLines(
-        lines, kGoldenPath,
-        "run phase lists vertices indices commands fnv1a64 (tests/native/interface_draw_digest_test.cpp)");
+        memoised, kGoldenPath,
+        "run phase lists vertices indices commands outline-fnv1a64 (tests/native/interface_draw_digest_test.cpp)");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Every page drawn through a fixed script of frames (fades, hovers, clicks,
-// animations in flight, the key-binding window) must produce exactly the draw
-// data recorded in tests/golden/page_draw_digests.txt: every vertex position,
-// uv and colour, every index, and every command's clip rectangle, texture and
-// ranges, hashed per frame. It guards work on the speed of the kit's widgets,
-// which must not move a single vertex.
+// animations in flight, the key-binding window), twice: once with the kit's
+// shape and text memos bypassed and once through them. Both runs must draw
+// the same bytes in every frame (every vertex position, uv and colour, every
+// index and command): a kept copy must be exactly what the library would have
+// drawn. The memo run's outlines (counts, indices, commands, colours: what is
+// the same on every machine) must also match tests/golden/page_draw_outlines.txt,
+// which guards every page against an unnoticed change of what it draws.
 //
-// A deliberate change of what pages look like regenerates the file:
+// A deliberate change of what pages draw regenerates the file:
 //   CORVANE_UPDATE_GOLDEN=1 build/native/tests/corvane_tests --gtest_filter='PageDrawDigest.*'
 // then review and commit the new file with the change.
 #include <cmath>
@@ -23,6 +25,7 @@
 #include "kit_style.h"
 #include "page_table.h"
 #include "settings_catalogue.h"
+#include "draw_memo.h"
 #include "support/draw_digest.h"
 #include "support/headless_ui.h"
 #include "support/page_scene.h"
@@ -31,12 +34,12 @@
 
 namespace {
 
-const char* const kGoldenPath = CORVANE_SOURCE_DIR "/tests/golden/page_draw_digests.txt";
+const char* const kGoldenPath = CORVANE_SOURCE_DIR "/tests/golden/page_draw_outlines.txt";
 
 // One run of the script over every page, in table order, in one interface.
 class PageScript {
 public:
-    PageScript(const char* run, std::vector<std::string>* lines) : Run(run), Lines(lines) {}
+    PageScript(const char* run, std::vector<DrawnFrame>* frames) : Run(run), Recorded(frames) {}
 
     HeadlessUi Ui;
     PageScene Scene;
@@ -116,14 +119,14 @@ public:
 private:
     static constexpr ImVec2 kAway{900, 700};
     const char* Run;
-    std::vector<std::string>* Lines;
+    std::vector<DrawnFrame>* Recorded;
     std::string Where;
     int FirstSwitchIndex = 0;
 
     void Frame(const char* phase)
     {
         Ui.Frame([this] { Scene.Draw(); });
-        Lines->push_back(std::string(Run) + " " + Where + " " + phase + " " + DescribeDrawData());
+        Recorded->push_back(DescribeDrawData(std::string(Run) + " " + Where + " " + phase));
     }
     void Frames(const char* phase, int count)
     {
@@ -167,12 +170,13 @@ private:
 // Run A: scale 100 %, a standard user, and the first page again after an
 // atlas rebuild. Run B: scale 125 %, an administrator,
 // and each page's first switch with its key binding enabled.
-std::vector<std::string> RecordAllPages()
+std::vector<DrawnFrame> RecordAllPages(bool memos)
 {
-    std::vector<std::string> lines;
+    gDrawMemosBypassed = !memos;
+    std::vector<DrawnFrame> frames;
     for (const bool second : {false, true}) {
         ResetProgramState();
-        PageScript script(second ? "B" : "A", &lines);
+        PageScript script(second ? "B" : "A", &frames);
         gKitState->ScalePercent = second ? 125 : 100;
         gKitState->Scale = static_cast<float>(gKitState->ScalePercent) / 100.0f;
         gUiState->IsAdmin = second;
@@ -187,13 +191,17 @@ std::vector<std::string> RecordAllPages()
             script.Play(PageTable()[0], false);
         }
     }
-    return lines;
+    gDrawMemosBypassed = false;
+    return frames;
 }
 
-TEST(PageDrawDigest, EveryPageDrawsExactlyWhatWasRecorded)
+TEST(PageDrawDigest, EveryPageDrawsTheSameBytesThroughItsMemosAndTheRecordedOutlines)
 {
-    ExpectGoldenLines(RecordAllPages(), kGoldenPath,
-                      "run section/page phase lists vertices indices commands fnv1a64"
+    const std::vector<DrawnFrame> plain = RecordAllPages(false);
+    const std::vector<DrawnFrame> memoised = RecordAllPages(true);
+    ExpectSameFrames(plain, memoised, "memos bypassed", "through memos");
+    ExpectGoldenLines(memoised, kGoldenPath,
+                      "run section/page phase lists vertices indices commands outline-fnv1a64"
                       " (tests/native/page_draw_digest_test.cpp)");
 }
 
