@@ -6,6 +6,7 @@
 
 #include "embedded_fonts.h"
 #include "icon_font.h"
+#include "outline.h"
 #include "support/sfnt.h"
 
 namespace {
@@ -57,7 +58,12 @@ TEST(IconFontFile, TheEmbeddedArrayHoldsTheCommittedFileAndRegeneratesFromItsTim
     EXPECT_EQ(gIconFontTtf.capacity(), committed.size());
 
     ASSERT_GE(CommittedTimestamp(), 0);
+    iconfont::gSnapMargin = 0.5;
     const iconfont::Bytes regenerated = iconfont::BuildIconFont(CommittedTimestamp());
+    // The outlines come from the maths library's sines and arcs, whose last
+    // bits may differ on another machine; no coordinate lies near enough a
+    // snapping boundary for that to round it another way.
+    EXPECT_GT(iconfont::gSnapMargin, 1e-6);
     EXPECT_TRUE(std::equal(regenerated.begin(), regenerated.end(), committed.begin(), committed.end()))
         << "the generator's output differs from assets/fonts/corvane-icons.ttf: regenerate it";
     const size_t head = TableAt(committed, "head");

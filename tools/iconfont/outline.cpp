@@ -10,8 +10,21 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool Same(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9; }
 
-int32_t RoundUnit(double v) { return static_cast<int32_t>(std::lround(v)); }
+// Points meant to lie on a half unit (a centre between two units, an arc's
+// end) come out of the maths library a few last bits to either side of it,
+// and those bits may differ on another machine. Snapped to a 1/1024 grid
+// first, they land on the half exactly and round the same everywhere.
+constexpr double kSnapGrid = 1024;
+
+int32_t RoundUnit(double v) {
+    const double onGrid = v * kSnapGrid;
+    const double snapped = std::round(onGrid);
+    gSnapMargin = std::min(gSnapMargin, 0.5 - std::abs(onGrid - snapped));
+    return static_cast<int32_t>(std::lround(snapped / kSnapGrid));
+}
 }  // namespace
+
+double gSnapMargin = 0.5;
 
 double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }

@@ -62,9 +62,15 @@ struct GlyphPoint {
     bool onCurve = true;
 };
 
-// Rounds to whole units (halves away from zero), drops repeats and a closing
+// Rounds to whole units (halves, after snapping to a fine grid, away from
+// zero), drops repeats and a closing
 // point equal to the first, and orients the result the TrueType way: outer
 // contours clockwise, holes anticlockwise.
 std::vector<GlyphPoint> ToGlyphPoints(const Contour& c);
+
+// How near any coordinate rounded since the caller last set it to 0.5 came
+// to a boundary of the snapping grid, in grid steps: far from 0, a last-bit
+// difference in another machine's maths library cannot move a point.
+extern double gSnapMargin;
 
 }  // namespace iconfont
