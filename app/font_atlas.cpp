@@ -6,13 +6,10 @@
 #include "font_cache.h"
 #include "ui_state.h"
 
-// Hinting choices that only a FreeType builder reads; the atlas is built with
-// the library's stb_truetype builder, which ignores them.
-constexpr unsigned kFreeTypeBuilderFlags = 0x204;
-
 // Every field not set here keeps the library's default: 2 x 1 oversampling,
 // no pixel snapping, no merging, plain rasterizing, the library's own
-// ellipsis glyph.
+// ellipsis glyph. (Builder flags are read only by a FreeType builder, which
+// no build uses.)
 ImFontConfig FontConfigFor(const FontRecord& record, float scale)
 {
     ImFontConfig config;
@@ -22,7 +19,6 @@ ImFontConfig FontConfigFor(const FontRecord& record, float scale)
     const float size = std::round(record.SizePx * scale);
     config.SizePixels = size > 0 ? size : 0;  // NaN fails the test too
     config.GlyphRanges = ImGui::GetIO().Fonts->GetGlyphRangesCyrillic();
-    config.FontBuilderFlags = kFreeTypeBuilderFlags;
     return config;
 }
 

@@ -6,7 +6,6 @@
 #include "embedded_fonts.h"
 #include "font_cache.h"
 #include "kit_colors.h"
-#include "kit_holders.h"
 #include "kit_metrics.h"
 #include "kit_style.h"
 #include "notifications.h"
@@ -22,8 +21,6 @@ static const bool kKitObjectsReady = [] {
     InitKitMetrics();
     InitUiState();
     InitWidgetAnimMap();
-    InitWidgets();
-    InitDrawHelpers();
     InitFontCache();
     InitElementRegistry();
     InitNotificationManager();

@@ -5,9 +5,6 @@
 #include <cstring>
 
 #include "draw_helpers.h"
-#ifdef IMGUI_ENABLE_FREETYPE
-#include "misc/freetype/imgui_freetype.h"
-#endif
 
 namespace {
 
@@ -281,11 +278,7 @@ bool FontPushChangesNothing(const ImGuiContext& g, const ImFont* font)
 bool CountedBuild(ImFontAtlas* atlas)
 {
     gDrawMemoStamps.AtlasBuilds++;
-#ifdef IMGUI_ENABLE_FREETYPE
-    return ImGuiFreeType::GetBuilderForFreeType()->FontBuilder_Build(atlas);
-#else
     return ImFontAtlasGetBuilderForStbTruetype()->FontBuilder_Build(atlas);
-#endif
 }
 
 const ImFontBuilderIO kCountedBuilder = {CountedBuild};

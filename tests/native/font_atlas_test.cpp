@@ -53,7 +53,7 @@ TEST_F(FontAtlasTest, RecordsBecomeFontsInRequestOrderWithTheirConfiguration)
         EXPECT_FALSE(config.PixelSnapH);
         EXPECT_FALSE(config.MergeMode);
         EXPECT_EQ(config.GlyphMaxAdvanceX, FLT_MAX);
-        EXPECT_EQ(config.FontBuilderFlags, 0x204u);
+        EXPECT_EQ(config.FontBuilderFlags, 0u);
         EXPECT_EQ(config.EllipsisChar, static_cast<ImWchar>(0xFFFF));
         const ImWchar cyrillic[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2DE0, 0x2DFF, 0xA640, 0xA69F, 0};
         for (size_t k = 0; k < std::size(cyrillic); k++)

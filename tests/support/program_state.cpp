@@ -16,8 +16,7 @@
 // program_state.covers_every_global lists them from the built libraries and
 // fails on one that is not. Those not reset below, and why:
 // - never written after start-up: gKitColorTable, gKitMetrics, gKitState
-//   (points into gUiState), gIconFontTtf, gTextFontTtf, gBoldFontTtf,
-//   gWidgets, gDrawHelpers;
+//   (points into gUiState), gIconFontTtf, gTextFontTtf, gBoldFontTtf;
 // - written before every read: gRotationStartVtx,
 //   MultiChoicePreview::preview.
 void ResetProgramState()
