@@ -217,9 +217,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 5:  // a drag step
             io.AddMousePosEvent(static_cast<float>(in.Byte()) * 1.25f, 15);
             break;
-        case 6:
-            io.AddMouseButtonEvent(0, (in.Byte() & 1) != 0);
+        case 6: {  // a press or a release; Ctrl and Shift go down with a press and up with a release
+            const uint8_t b = in.Byte();
+            const bool down = (b & 1) != 0;
+            const uint8_t mods = (b >> 1) & 3;
+            if (down)
+                SetMods(mods, true);
+            io.AddMouseButtonEvent(0, down);
+            if (!down)
+                SetMods(mods, false);
             break;
+        }
         case 7:  // something else takes the active ID
             session.TakeActiveIdNextFrame();
             break;
