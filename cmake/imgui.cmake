@@ -3,6 +3,12 @@ set(IMGUI_DIR "/opt/corvane/imgui-1.90.1" CACHE PATH "Dear ImGui 1.90.1 source f
 if(NOT EXISTS "${IMGUI_DIR}/imgui.h")
   message(FATAL_ERROR "Dear ImGui not found in ${IMGUI_DIR}: run scripts/setup or set IMGUI_DIR")
 endif()
+# The kit reads the library's internals: only the pinned version will do.
+file(STRINGS "${IMGUI_DIR}/imgui.h" imgui_version_line REGEX "^#define IMGUI_VERSION +\"")
+string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" imgui_version "${imgui_version_line}")
+if(NOT imgui_version STREQUAL "1.90.1")
+  message(FATAL_ERROR "${IMGUI_DIR} holds Dear ImGui ${imgui_version}; the program needs exactly 1.90.1")
+endif()
 
 # imgui_draw.cpp is compiled through kit/imgui_draw_tessellation.cpp, which
 # raises the automatic circle tessellation limits first.

@@ -6,6 +6,11 @@
 
 #include "draw_helpers.h"
 
+// Reads the draw list's private fields (write pointers, current index, command
+// header, path, fringe) and what PushFont changes: on an upgrade, re-check
+// both against the library's draw list and PushFont.
+static_assert(IMGUI_VERSION_NUM == 19010);
+
 namespace {
 
 enum MemoShape : int {

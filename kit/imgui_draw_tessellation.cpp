@@ -7,6 +7,10 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 
+// On an upgrade, re-check that imgui_draw.cpp still reads these two limits
+// only through imgui_internal.h's guarded definitions.
+static_assert(IMGUI_VERSION_NUM == 19010);
+
 #undef IM_DRAWLIST_CIRCLE_AUTO_SEGMENT_MIN
 #undef IM_DRAWLIST_CIRCLE_AUTO_SEGMENT_MAX
 #define IM_DRAWLIST_CIRCLE_AUTO_SEGMENT_MIN 100

@@ -9,6 +9,10 @@
 
 #include <cstring>
 
+// Compiles the library's stb editor over the library's input-text state: on
+// an upgrade, re-check the state's fields and the editor's glue macros.
+static_assert(IMGUI_VERSION_NUM == 19010);
+
 namespace KitStbEngine {
 
 using namespace ImStb;
@@ -227,6 +231,7 @@ static bool InsertChars(EditedText* t, int pos, const ImWchar* chars, int count)
 #pragma GCC diagnostic ignored "-Wunused-function"
 #endif
 #include "imstb_textedit.h"
+
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
 #endif

@@ -15,6 +15,10 @@
 #include "utf8_copy.h"
 #include "widget_anim_map.h"
 
+// Edits the library's one input-text state through its fields: on an upgrade,
+// re-check them against the library's InputTextEx.
+static_assert(IMGUI_VERSION_NUM == 19010);
+
 namespace {
 
 // Longer texts are not drawn: the draw list would reserve too many vertices.
