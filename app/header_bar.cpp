@@ -4,8 +4,7 @@
 
 #include "draw_helpers.h"
 #include "draw_memo.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -86,14 +85,9 @@ ImU32 TableColor(int entry, float factor = 1)
     return ColorWithGlobalAlpha((*gKitColorTable)[entry], factor);
 }
 
-ImFont* IconFont(float px)
-{
-    return GetCachedFont(*gFontCache, gIconFontTtf, px);
-}
-
 ImFont* TextFont()
 {
-    return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    return GetInterfaceFont(InterfaceFont_Text);
 }
 
 void DrawText(ImDrawList* dl, DrawMemo& memo, ImFont* font, const ImVec2& from, const ImVec2& to, ImU32 col,
@@ -127,7 +121,7 @@ void DrawLogo(ImDrawList* dl, DrawMemo& memo, const ImVec2& p, float h)
 {
     const ImTextureID texture = gUiState->Kit.LogoTexture;
     if (texture == nullptr) {
-        DrawText(dl, memo, IconFont(28.0f), p, ImVec2(p.x + h, p.y + h), TableColor(KitColor_Accent), "A",
+        DrawText(dl, memo, GetInterfaceFont(InterfaceFont_LogoIcon), p, ImVec2(p.x + h, p.y + h), TableColor(KitColor_Accent), "A",
                  ImVec2(0.5f, 0.5f));
         return;
     }
@@ -148,7 +142,7 @@ void DrawBreadcrumb(ImDrawList* dl, HeaderBarMemos& memos, const ImRect& r, floa
     const float gap = Base(KitMetric_HeaderGap);
     const ImU32 accent = TableColor(KitColor_Accent);
 
-    DrawText(dl, memos.Glyphs[0], IconFont(10.0f), ImVec2(r.Min.x + KitScaled(inset), r.Min.y + KitScaled(inset)), r.Max, accent,
+    DrawText(dl, memos.Glyphs[0], GetInterfaceFont(InterfaceFont_SmallIcon), ImVec2(r.Min.x + KitScaled(inset), r.Min.y + KitScaled(inset)), r.Max, accent,
              "K", ImVec2(0, 0));
     DrawText(dl, memos.Texts[0], TextFont(), ImVec2(r.Min.x + w + KitScaled(inset + gap), r.Min.y + KitScaled(inset - 2)), r.Max,
              TableColor(KitColor_Text), section.Name, ImVec2(0, 0));
@@ -167,14 +161,14 @@ void DrawBreadcrumb(ImDrawList* dl, HeaderBarMemos& memos, const ImRect& r, floa
     const std::string_view group = CurrentGroupName(ui);
     const std::string_view page = CurrentItemName(ui);
     const bool grouped = !group.empty();
-    DrawText(dl, memos.Glyphs[1], IconFont(10.0f), ImVec2(r.Min.x + KitScaled(inset + level), r.Min.y), glyph_max, accent,
+    DrawText(dl, memos.Glyphs[1], GetInterfaceFont(InterfaceFont_SmallIcon), ImVec2(r.Min.x + KitScaled(inset + level), r.Min.y), glyph_max, accent,
              grouped ? "K" : "L", ImVec2(0, 1));
     DrawText(dl, memos.Texts[1], TextFont(), ImVec2(r.Min.x + KitScaled(inset + level + gap) + w, r.Min.y), text_max,
              TableColor(KitColor_Text, grouped ? 1 : ui.Kit.PageAlpha), grouped ? group : page, ImVec2(0, 1));
     if (!grouped)
         return;
     const float gw = KitCalcTextSize(TextFont(), group.data()).x;
-    DrawText(dl, memos.Glyphs[2], IconFont(10.0f), ImVec2(r.Min.x + KitScaled(inset + level + 2 * gap) + w + gw, r.Min.y),
+    DrawText(dl, memos.Glyphs[2], GetInterfaceFont(InterfaceFont_SmallIcon), ImVec2(r.Min.x + KitScaled(inset + level + 2 * gap) + w + gw, r.Min.y),
              glyph_max, accent, "L", ImVec2(0, 1));
     DrawText(dl, memos.Texts[2], TextFont(), ImVec2(r.Min.x + KitScaled(inset + level + 3 * gap) + 2 * w + gw, r.Min.y),
              text_max, TableColor(KitColor_Text, ui.Kit.PageAlpha), page, ImVec2(0, 1));
@@ -207,7 +201,7 @@ void HeaderBar()
     DrawLines(dl, memos, p, size, h, c);
     DrawLogo(dl, memos.Logo, p, h);
 
-    const float w = KitCalcTextSize(IconFont(10.0f), "K").x;
+    const float w = KitCalcTextSize(GetInterfaceFont(InterfaceFont_SmallIcon), "K").x;
     const Section* section = DisplayedSectionOf(ui);
     if (section == nullptr || section->SubSections.empty())
         return;

@@ -4,9 +4,8 @@
 #include "draw_helpers.h"
 #include "draw_memo.h"
 #include "element_registry.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
 #include "header_bar.h"
+#include "interface_fonts.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "kit_colors.h"
@@ -182,26 +181,6 @@ void DrawContent(UiState& ui)
     RenderPage(ui.DisplayedSection, ui.DisplayedPage[ui.DisplayedSection]);
     EndKitChild();
     KitPopStyleVar(1);
-}
-
-// Every (font, size) the interface draws with, asked for from the first
-// frame on: the atlas is then built once at start, not again the first time
-// a group's chevron or a dropdown shows (which would also draw that glyph in
-// the default font for a frame). The text font comes first: the first font
-// asked for becomes the library's default font, which draws any text given
-// no font of its own.
-void AskForInterfaceFonts()
-{
-    struct FontUse {
-        const FontBytes* Bytes;
-        float Px;
-    };
-    static const FontUse kUses[] = {
-        {&gTextFontTtf, 14}, {&gIconFontTtf, 5},  {&gIconFontTtf, 6},  {&gIconFontTtf, 8},
-        {&gIconFontTtf, 10}, {&gIconFontTtf, 12}, {&gIconFontTtf, 28},
-    };
-    for (const FontUse& use : kUses)
-        GetCachedFont(*gFontCache, *use.Bytes, use.Px);
 }
 
 }  // namespace

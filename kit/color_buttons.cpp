@@ -4,8 +4,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -42,7 +41,7 @@ KitItem IconToggleButton(std::string_view label, bool selected)
     AnimateColor(&anim.IconColor, selected ? colors[KitColor_FrameBg] : colors[KitColor_Text], 16);
 
     DrawColorButtonFrame(anim.Memos, item.Bb, anim.T);
-    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Label, GetCachedFont(*gFontCache, gIconFontTtf, 10.0f),
+    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Label, GetInterfaceFont(InterfaceFont_SmallIcon),
                     item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(anim.IconColor, 1), "O", nullptr,
                     ImVec2(0.5f, 0.5f));
     return item;
@@ -66,7 +65,7 @@ KitItem TextButton(std::string_view label)
         anim.Pulse = 0;
 
     DrawColorButtonFrame(anim.Memos, item.Bb, anim.T);
-    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Label, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f),
+    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Label, GetInterfaceFont(InterfaceFont_Text),
                     item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), nullptr,
                     ImVec2(0.5f, 0.5f));
     return item;

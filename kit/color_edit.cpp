@@ -7,8 +7,7 @@
 #include "color_fields.h"
 #include "derived_name.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_behavior.h"
 #include "kit_colors.h"
 #include "kit_item.h"
@@ -80,7 +79,7 @@ void DrawHeader(ColorEditMemos& memos, ImGuiWindow* popup, std::string_view labe
                    ImDrawFlags_RoundCornersTop);
     MemoLine(dl, memos.HeaderLine, ImVec2(pos.x, pos.y + KitScaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) - 1)),
              ImVec2(right, pos.y + strip - 1), ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), RoundHalfAway(s));
-    MemoTextClipped(dl, memos.HeaderText, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f),
+    MemoTextClipped(dl, memos.HeaderText, GetInterfaceFont(InterfaceFont_Text),
                     ImVec2(pos.x + KitMetric(KitMetric_ColorPopupPaddingX), pos.y), ImVec2(right, pos.y + strip),
                     ColorWithGlobalAlpha(colors[KitColor_Text], 1), label.data(), KitLabelEnd(label),
                     ImVec2(0, 0.5f));
@@ -303,7 +302,7 @@ void ColorEditPopup(std::string_view label, ImVec4* rgba, bool has_alpha, const 
     // The slide is in pixels at any scale.
     AnimateFloat(&anim.Slide, anim.Open ? KitMetricBase(KitMetric_ColorPopupSlide) : 0.0f, 16, AnimateMode_Lerp);
 
-    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Swatch, GetCachedFont(*gFontCache, gIconFontTtf, 12.0f),
+    MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Swatch, GetInterfaceFont(InterfaceFont_Icon),
                     swatch_rect.Min, swatch_rect.Max, ColorWithGlobalAlpha(*rgba, 1), "P", nullptr,
                     ImVec2(0.5f, 0.5f));
 

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_metrics.h"
 #include "kit_state.h"
@@ -31,7 +30,7 @@ static KitItem ColorTextField(std::string_view label, char* buf, int buf_size, f
         MemoRect(dl, anim.OutlineMemo, item.Bb.Min, item.Bb.Max,
                  ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding, 0, RoundHalfAway(s));
     }
-    ImGui::PushFont(GetCachedFont(*gFontCache, gTextFontTtf, 14.0f));
+    ImGui::PushFont(GetInterfaceFont(InterfaceFont_Text));
     KitPushStyleVar(KitStyleVar_FrameRounding, KitMetric(KitMetric_TextEditRounding));
     KitInputTextEx(label, {}, buf, buf_size, framed ? KitMetric(KitMetric_ColorPopupPaddingX) : 0.0f,
                    KitMetric(KitMetric_TextFieldPadding), ColorWithGlobalAlpha(colors[KitColor_Text], 1), !framed,

@@ -5,9 +5,8 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
 #include "imgui_internal.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -34,7 +33,7 @@ constexpr int kListStyleColors = 2;
 
 static ImFont* TextFont()
 {
-    return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    return GetInterfaceFont(InterfaceFont_Text);
 }
 
 bool DropdownFrame(std::string_view label, const char* preview, int32_t count, KitItem* out)
@@ -49,7 +48,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     const int32_t rows = ImMin(count, kVisibleRows);
 
     const ImRect& bb = item.Bb;
-    ImFont* icon_font = GetCachedFont(*gFontCache, gIconFontTtf, 6.0f);
+    ImFont* icon_font = GetInterfaceFont(InterfaceFont_ChevronIcon);
     const float glyph_width = KitCalcTextSize(icon_font, "M").x;
     const ImRect frame(ImVec2(bb.Min.x, bb.Max.y - KitMetric(KitMetric_DropdownFrameHeight)), bb.Max);
     const ImRect chevron_cell(

@@ -4,8 +4,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "key_names.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
@@ -17,7 +16,7 @@
 
 static ImFont* LabelFont()
 {
-    return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    return GetInterfaceFont(InterfaceFont_Text);
 }
 
 // One frame's scan, in code order with Escape checked before each code: the

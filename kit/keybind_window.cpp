@@ -4,8 +4,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "key_capture.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
@@ -47,7 +46,7 @@ void KeybindControls(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_box,
                  AnimateMode_Lerp);
 
     if (gear_box.GetWidth() > 0)  // a row too narrow for the box leaves it empty
-        DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gIconFontTtf, 12.0f), gear_box.Min,
+        DrawTextClipped(ImGui::GetWindowDrawList(), GetInterfaceFont(InterfaceFont_Icon), gear_box.Min,
                         gear_box.Max, ColorWithGlobalAlpha(anim.GearColor, 1), "N", nullptr, ImVec2(0.5f, 0.5f));
 
     // The window's hover state is the one it had when last drawn, so a click

@@ -4,8 +4,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -44,7 +43,7 @@ KitItem KitButton(std::string_view label)
                    ImDrawFlags_RoundCornersAll);
     MemoRect(dl, anim.OutlineMemo, bb.Min, bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1), rounding,
              ImDrawFlags_RoundCornersAll, RoundHalfAway(gKitState->Scale));
-    MemoTextClipped(dl, anim.LabelMemo, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), bb.Min, bb.Max,
+    MemoTextClipped(dl, anim.LabelMemo, GetInterfaceFont(InterfaceFont_Text), bb.Min, bb.Max,
                     ColorWithGlobalAlpha(anim.TextColor, 1), label.data(), KitLabelEnd(label), ImVec2(0.5f, 0.5f));
     return item;
 }

@@ -4,8 +4,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "keybind_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
@@ -50,7 +49,7 @@ static void DrawSwitch(const KitItem& item, const SwitchRects& rects, CheckboxAn
     // The label is clipped at the track; a row with no room left of it shows none.
     const ImVec2 label_max(track.Min.x, item.Bb.Max.y);
     if (label_max.x > item.Bb.Min.x)
-        MemoTextClipped(dl, anim.LabelMemo, GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), item.Bb.Min, label_max,
+        MemoTextClipped(dl, anim.LabelMemo, GetInterfaceFont(InterfaceFont_Text), item.Bb.Min, label_max,
                         ColorWithGlobalAlpha(anim.LabelColor, 1), label.data(), KitLabelEnd(label),
                         ImVec2(0.0f, 0.5f));
 }

@@ -5,8 +5,7 @@
 #include "animate.h"
 #include "derived_name.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -22,20 +21,15 @@ static_assert(kTreeChildFlags == 0x18);
 
 constexpr float kEaseSpeed = 16;
 
-ImFont* IconFont(float px)
-{
-    return GetCachedFont(*gFontCache, gIconFontTtf, px);
-}
-
 ImFont* TextFont()
 {
-    return GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    return GetInterfaceFont(InterfaceFont_Text);
 }
 
 // A glyph's width in the icon font at 10 px, in whole pixels.
 float IconWidth(const char* glyph)
 {
-    return KitCalcTextSize(IconFont(10.0f), glyph).x;
+    return KitCalcTextSize(GetInterfaceFont(InterfaceFont_SmallIcon), glyph).x;
 }
 
 const ImVec4& Color(int entry)
@@ -69,10 +63,10 @@ void DrawLabel(DrawMemo& memo, ImFont* font, const ImVec2& pos, const ImVec2& cl
                     KitLabelEnd(label), ImVec2(0, 0));
 }
 
-void DrawGlyph(ImDrawList* dl, DrawMemo& memo, float px, const ImRect& box, const ImVec4& color, const char* glyph,
+void DrawGlyph(ImDrawList* dl, DrawMemo& memo, InterfaceFont font, const ImRect& box, const ImVec4& color, const char* glyph,
                ImVec2 align)
 {
-    MemoTextClipped(dl, memo, IconFont(px), box.Min, box.Max, ColorWithGlobalAlpha(color, 1), glyph, nullptr, align);
+    MemoTextClipped(dl, memo, GetInterfaceFont(font), box.Min, box.Max, ColorWithGlobalAlpha(color, 1), glyph, nullptr, align);
 }
 
 // The L-shaped line under a heading's glyph: a rounded outline whose top and
@@ -123,7 +117,7 @@ KitItem SectionTab(std::string_view label, int index, int* selected)
     const bool chosen = TakeClick(item, index, selected);
     AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
     // The whole label: a tab's letter is never cut at "##".
-    DrawGlyph(ImGui::GetWindowDrawList(), anim.GlyphMemo, 12.0f, item.Bb, anim.Color, label.data(),
+    DrawGlyph(ImGui::GetWindowDrawList(), anim.GlyphMemo, InterfaceFont_Icon, item.Bb, anim.Color, label.data(),
               ImVec2(0.5f, 0.5f));
     return item;
 }
@@ -139,7 +133,7 @@ void BeginSection(std::string_view title)
     const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, heading + anim.ContentHeight));
 
     ImDrawList* dl = gKitState->TreeDrawList;
-    DrawGlyph(dl, anim.GlyphMemo, 10.0f, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
+    DrawGlyph(dl, anim.GlyphMemo, InterfaceFont_SmallIcon, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
     DrawLabel(anim.TitleMemo, TextFont(), HeadingTextPos(item.Bb, w), item.Bb.Max, Color(KitColor_Text), title);
     DrawConnector(anim.ConnectorMemo, item.Bb, w, KitMetricBase(KitMetric_SubColumnPaddingY), 5,
                   ColorWithGlobalAlpha(Color(KitColor_Outline), 1));
@@ -181,9 +175,9 @@ bool BeginSubSection(std::string_view title)
 
     ImDrawList* dl = gKitState->TreeDrawList;
     gRotationStartVtx = dl->VtxBuffer.Size;
-    DrawGlyph(dl, anim.ChevronMemo, 5.0f, strip, anim.TitleColor, "M", ImVec2(1, 0.5f));
+    DrawGlyph(dl, anim.ChevronMemo, InterfaceFont_TinyIcon, strip, anim.TitleColor, "M", ImVec2(1, 0.5f));
     RotateVertices(dl, anim.Chevron * 180 - 90, ImVec2(0, 0));
-    DrawGlyph(dl, anim.GlyphMemo, 10.0f, bb, anim.IconColor, "L", ImVec2(0, 0));
+    DrawGlyph(dl, anim.GlyphMemo, InterfaceFont_SmallIcon, bb, anim.IconColor, "L", ImVec2(0, 0));
     DrawLabel(anim.TitleMemo, TextFont(), HeadingTextPos(bb, w), bb.Max, anim.TitleColor, title);
     DrawConnector(anim.ConnectorMemo, bb, w, KitMetricBase(KitMetric_SubColumnPaddingY) - 1, 7,
                   ColorWithGlobalAlpha(Color(KitColor_Outline), anim.OpenT));
@@ -233,7 +227,7 @@ KitItem SubSectionButton(std::string_view label, int index, int* selected, bool 
     const float w = IconWidth("L");
     float indent = 0;
     if (!no_icon) {
-        DrawGlyph(gKitState->TreeDrawList, anim.GlyphMemo, 10.0f, item.Bb, anim.IconColor, "L", ImVec2(0, 0));
+        DrawGlyph(gKitState->TreeDrawList, anim.GlyphMemo, InterfaceFont_SmallIcon, item.Bb, anim.IconColor, "L", ImVec2(0, 0));
         indent = w + KitMetric(KitMetric_SubColumnPaddingX);
     }
     DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - KitScaled(2)), item.Bb.Max,

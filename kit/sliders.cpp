@@ -8,8 +8,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_behavior.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
@@ -92,7 +91,7 @@ void DrawTexts(ImDrawList* dl, SliderMemos& memos, const KitItem& item, const Sl
                std::string_view label, const char* value_text, const char* value_end)
 {
     const KitColorTable& colors = *gKitColorTable;
-    ImFont* font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    ImFont* font = GetInterfaceFont(InterfaceFont_Text);
     const ImVec2 a(item.Bb.Min.x, item.Bb.Min.y - RoundHalfAway(3 * gKitState->Scale));
     const ImVec2 b(track.Rect.Max.x, track.Rect.Min.y);
     MemoTextClipped(dl, memos.Label, font, a, b, ColorWithGlobalAlpha(colors[KitColor_TextDim], 1), label.data(),

@@ -6,8 +6,7 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -35,8 +34,8 @@ KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
     const ImRect& bb = item.Bb;
 
     // The glyph's cell at the right end; the text lives in the rest.
-    ImFont* icon_font = GetCachedFont(*gFontCache, gIconFontTtf, 8.0f);
-    ImFont* text_font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+    ImFont* icon_font = GetInterfaceFont(InterfaceFont_SearchIcon);
+    ImFont* text_font = GetInterfaceFont(InterfaceFont_Text);
     const float inset = KitMetric(KitMetric_TextFieldInset);
     const float glyph_width = KitCalcTextSize(icon_font, "J").x;
     const float glyph_pad = RoundHalfAway(2 * KitMetricBase(KitMetric_TextFieldInset) * s);

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "draw_helpers.h"
-#include "embedded_fonts.h"
-#include "font_cache.h"
+#include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_item.h"
 #include "kit_layout.h"
@@ -19,7 +18,7 @@ void DrawLabelRow(std::string_view label, ImU32 color)
 {
     const float height = RoundHalfAway(kTextLabelHeight * gKitState->Scale);
     const KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, height));
-    DrawTextClipped(ImGui::GetWindowDrawList(), GetCachedFont(*gFontCache, gTextFontTtf, 14.0f), item.Bb.Min,
+    DrawTextClipped(ImGui::GetWindowDrawList(), GetInterfaceFont(InterfaceFont_Text), item.Bb.Min,
                     item.Bb.Max, color, label.data(), KitLabelEnd(label), ImVec2(0.0f, 0.5f));
 }
 
