@@ -126,6 +126,11 @@ TEST_F(KitButtonTest, LitTheLabelIsWhiteAndUnlitDimmed)
     Frames(120);
     EXPECT_EQ(LabelColor(), IM_COL32_WHITE);
     EXPECT_EQ(OpaqueAlpha(Highlight()), IM_F32_TO_INT8_SAT(0.3f));
+    EXPECT_EQ(LayerOrder(List(), ImRect(98, 98, 402, 132),
+                         {{'F', Table(KitColor_FrameBg)}, {'H', Table(KitColor_Outline)},
+                          {'B', Table(KitColor_FrameBorder)}, {'L', IM_COL32_WHITE, true}}),
+              "FHBL")
+        << "fill, highlight, outline, label";
     Ui.MouseButton(ImGuiMouseButton_Left, true);
     Frames(120);
     EXPECT_EQ(LabelColor(), Table(KitColor_TextDim));

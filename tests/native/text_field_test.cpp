@@ -112,8 +112,8 @@ TEST_F(TextFieldTest, FrameBorderGlyphAndTextSitWhereTheScaleSays)
         ExpectRectNear(Item.Bb, ImRect(100, 100, 300, 100 + height), 0.0f);
         const ImDrawList* dl = WindowDrawList("page");
 
-        // The frame's opaque vertices lie half a pixel inside it; at each
-        // corner the one nearest the corner sits on the arc's diagonal.
+        // The frame's opaque vertices lie half a pixel inside it; the one
+        // nearest the top-left corner sits on the corner arc's diagonal.
         const std::vector<ImDrawVert> frame = ShapeVertices(dl, Packed((*gKitColorTable)[KitColor_FrameBg]));
         ExpectRectNear(OpaqueBounds(frame), ImRect(100.5f, 100.5f, 299.5f, 99.5f + height), 0.01f);
         const float rounding = std::round(4 * s);

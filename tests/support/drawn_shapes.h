@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cfloat>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "imgui.h"
@@ -96,6 +98,32 @@ inline int OpaqueAlpha(const std::vector<ImDrawVert>& vertices)
         alpha = a;
     }
     return alpha;
+}
+
+// One layer of a widget: the shapes or the glyphs of one colour.
+struct DrawnLayer {
+    char Name;
+    ImU32 Col;
+    bool Glyphs = false;
+};
+
+// The order in which a list drew the layers within `area`: each layer's name
+// once per run of its vertices ("FBA" for a fill, then a border, then an
+// accent). Vertices of no layer are passed over.
+inline std::string LayerOrder(const ImDrawList* dl, const ImRect& area, std::initializer_list<DrawnLayer> layers)
+{
+    std::string order;
+    for (const ImDrawVert& v : dl->VtxBuffer) {
+        if (!area.Contains(v.pos))
+            continue;
+        for (const DrawnLayer& layer : layers)
+            if (SameRgb(v.col, layer.Col) && IsGlyph(v) == layer.Glyphs) {
+                if (order.empty() || order.back() != layer.Name)
+                    order.push_back(layer.Name);
+                break;
+            }
+    }
+    return order;
 }
 
 // The glyph box of `text` drawn by the library at `pos` in `font` at its own
