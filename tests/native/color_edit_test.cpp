@@ -10,6 +10,7 @@
 #include "kit_colors.h"
 #include "kit_state.h"
 #include "support/draw_inspect.h"
+#include "support/drawn_shapes.h"
 #include "support/fake_screen_pixel.h"
 #include "support/kit_fixture.h"
 #include "widget_anim_map.h"
@@ -216,6 +217,36 @@ TEST_F(ColorEditTest, TheArmedPickerReadsTheScreenAtTheNextOutsideClick)
     EXPECT_EQ(gFakeScreen.Reads, 2);
     EXPECT_EQ(Color().x, 0x99 / 255.0f);
     EXPECT_FALSE(Record().Eyedropper);
+}
+
+// The picker button fills the rest of the bars' row (after the 140-pixel
+// bars and the spacing of 10, to the padding of 10) and the mode button the
+// rest of the fields' row (after the 131 pixels of fields); each is 30 high.
+// The accent fills the picker while it is armed and the mode button while
+// it is held.
+TEST_F(ColorEditTest, ThePickerAndModeButtonsFillTheirRowsAndLightWithTheAccent)
+{
+    OpenAndSettle();
+    auto lit = [this] {
+        return OpaqueBounds(ShapeVertices(Popup()->DrawList, Packed((*gKitColorTable)[KitColor_Accent])));
+    };
+    EXPECT_FALSE(Drawn(lit()));
+    const ImVec2 pos = Popup()->Pos;
+    Click(OnPicker());
+    Frames(30);
+    ExpectNear(lit(), ImRect(pos + ImVec2(160.5f, 255.5f), pos + ImVec2(209.5f, 284.5f)));
+
+    Click(OnPicker());  // armed, a click on the popup changes nothing
+    Record().Eyedropper = false;
+    Frames(30);
+    EXPECT_FALSE(Drawn(lit()));
+    Ui.MoveMouse(OnModeButton());
+    Frame();
+    Ui.MouseButton(ImGuiMouseButton_Left, true);
+    Frames(30);
+    ExpectNear(lit(), ImRect(pos + ImVec2(151.5f, 299.5f), pos + ImVec2(209.5f, 328.5f)));
+    Ui.MouseButton(ImGuiMouseButton_Left, false);
+    Frame();
 }
 
 TEST_F(ColorEditTest, TheFieldsBoxIsDrawnWithinTheRowFromTheFirstFrame)

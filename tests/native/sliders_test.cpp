@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "embedded_fonts.h"
+#include "font_cache.h"
 #include "kit_colors.h"
 #include "kit_state.h"
 #include "sliders.h"
+#include "support/draw_inspect.h"
+#include "support/drawn_shapes.h"
 #include "support/kit_fixture.h"
 #include "support/text_vertices.h"
 #include "widget_anim_map.h"
@@ -310,6 +314,102 @@ TEST_F(SliderTest, TheWidestIntRangeReachesBothEndsAndAMouseThatLeftMovesNothing
     Frames(100);
     EXPECT_EQ(Record<int>().Shown, INT_MAX);
     EXPECT_NEAR(Record<int>().KnobX, 104.5f, 0.01f);
+}
+
+// Where a slider draws, at 100 % and 125 %: the track is the row's bottom
+// round(9 x scale) pixels, inset vertically by round(scale), filled and
+// outlined; the accent's gradient runs from the track's left end (a range:
+// the low knob) to the knob (the high knob), dark at the knob's end; the
+// white knobs have radius round(4.5 x scale) on the track's middle; label and
+// value share the strip from round(3 x scale) above the row down to the
+// track, the label at its left and the value at its right.
+TEST_F(SliderTest, TrackGradientKnobsAndTextsSitWhereTheScaleSays)
+{
+    struct Case {
+        int ScalePercent;
+        bool Range;
+    };
+    const Case cases[] = {{100, false}, {100, true}, {125, false}, {125, true}, {150, false}};
+    // A convex fill's opaque vertices lie half a pixel inside its edge, a
+    // circle's fringe 0.5 / cos(pi / 30) outside each of its 30 corners; an
+    // outline of width w on the library's textured lines spans w / 2 + 1
+    // either side of its path, which runs half a pixel inside the rectangle
+    // when w is odd.
+    const float circle_fringe = 0.5f / std::cos(3.14159265f / 30);
+    const ImU32 accent = Packed((*gKitColorTable)[KitColor_Accent]);
+    const ImU32 shade = Packed(AccentShade((*gKitColorTable)[KitColor_Accent]));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ScalePercent << (c.Range ? "% range" : "% single"));
+        ResetProgramState();
+        gKitState->ScalePercent = c.ScalePercent;
+        int value = 5, lo = 2, hi = 8;
+        const char* label = c.Range ? "range" : "count";
+        const char* value_text = c.Range ? "2, 8" : "5";
+        Draw = [&] {
+            return c.Range ? RangeSliderInt(label, &lo, &hi, 0, 10, 1, "%d") : KitSliderInt(label, &value, 0, 10, "%d");
+        };
+        Frames(200);
+        ASSERT_EQ(gKitState->Scale, static_cast<float>(c.ScalePercent) / 100);
+
+        const float s = gKitState->Scale;
+        const float row = std::round(25 * s), track_height = std::round(9 * s), inset = std::round(s);
+        const ImRect track(100, 100 + row - track_height, 209, 100 + row);
+        const float top = track.Min.y + inset, bottom = track.Max.y - inset;
+        ExpectRectNear(Item.Bb, ImRect(100, 100, 209, 100 + row), 0.0f);
+
+        const ImDrawList* dl = WindowDrawList("sliders");
+        ExpectRectNear(OpaqueBounds(ShapeVertices(dl, Packed((*gKitColorTable)[KitColor_FrameBg]))),
+                       ImRect(100.5f, top + 0.5f, 208.5f, bottom - 0.5f), 0.01f);
+        const float width = std::round(s);
+        const float spread = width / 2 + 1 - (static_cast<int>(width) % 2 == 1 ? 0.5f : 0.0f);
+        ExpectRectNear(AllBounds(ShapeVertices(dl, Packed((*gKitColorTable)[KitColor_FrameBorder]))),
+                       ImRect(100 - spread, top - spread, 209 + spread, bottom + spread), 0.01f);
+
+        // The gradient: every opaque vertex takes the mix of accent and shade
+        // at its place between the fill's ends.
+        const float from = 100 + (c.Range ? RangeRecord<int>().LoX : 0);
+        const float to = 100 + (c.Range ? RangeRecord<int>().HiX : Record<int>().KnobX);
+        std::vector<ImDrawVert> gradient;
+        for (const ImDrawVert& v : dl->VtxBuffer)
+            if ((v.col & 0xFF) == 0 && AlphaOf(v.col) != 0)  // accent and shade alone have no red
+                gradient.push_back(v);
+        ASSERT_FALSE(gradient.empty());
+        ExpectRectNear(OpaqueBounds(gradient), ImRect(from + 0.5f, top + 0.5f, to - 0.5f, bottom - 0.5f), 0.01f);
+        for (const ImDrawVert& v : gradient) {
+            const float t = ImClamp((v.pos.x - from) / (to - from), 0.0f, 1.0f);
+            for (int shift : {IM_COL32_G_SHIFT, IM_COL32_B_SHIFT}) {
+                const float a = static_cast<float>((accent >> shift) & 0xFF);
+                const float b = static_cast<float>((shade >> shift) & 0xFF);
+                EXPECT_NEAR(static_cast<float>((v.col >> shift) & 0xFF), a + (b - a) * t, 1.0f) << v.pos.x;
+            }
+        }
+
+        // The knobs: white circles centred on the track's middle line.
+        const float radius = std::round(4.5f * s);
+        const ImRect knobs = AllBounds(ShapeVertices(dl, IM_COL32_WHITE));
+        const float first = 100 + (c.Range ? RangeRecord<int>().LoX : Record<int>().KnobX);
+        const float last = 100 + (c.Range ? RangeRecord<int>().HiX : Record<int>().KnobX);
+        EXPECT_NEAR(knobs.Min.x, first - radius - circle_fringe, 0.01f);
+        EXPECT_NEAR(knobs.Max.x, last + radius + circle_fringe, 0.01f);
+        EXPECT_NEAR((knobs.Min.y + knobs.Max.y) * 0.5f, track.GetCenter().y, 0.01f);
+
+        // The texts, laid out as the library lays them from their corners.
+        ImFont* font = nullptr;
+        Ui.Frame([&] {
+            font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+            const float lifted = 100 - std::round(3 * s);
+            const ImVec2 label_at(100, lifted);
+            const ImVec2 value_at(209 - AlignedTextWidth(font, value_text), lifted);
+            BeginTestWindow("sliders", kOrigin, ImVec2(Width, 200));
+            Draw();
+            ImGui::End();
+            ExpectRectNear(AllBounds(GlyphVertices(dl, Packed((*gKitColorTable)[KitColor_TextDim]))),
+                           TextBoundsAt(font, label_at, label), 1e-4f);
+            ExpectRectNear(AllBounds(GlyphVertices(dl, IM_COL32_WHITE)), TextBoundsAt(font, value_at, value_text),
+                           1e-4f);
+        });
+        ASSERT_NE(font, nullptr);
+    }
 }
 
 // A range slider 0..100 whose knob centres sit exactly at value + 4.5.

@@ -1,12 +1,17 @@
 #include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "embedded_fonts.h"
+#include "font_cache.h"
 #include "kit_colors.h"
+#include "kit_state.h"
 #include "search_state.h"
 #include "support/draw_inspect.h"
+#include "support/drawn_shapes.h"
 #include "support/kit_fixture.h"
 #include "support/text_script.h"
 #include "support/text_vertices.h"
@@ -85,6 +90,68 @@ TEST_F(TextFieldTest, IsThirtyHighWithItsRecordUnderTheIdAndSuffix)
         ImGui::End();
     });
     EXPECT_NE(gWidgetAnimMap->Records.find(expected), gWidgetAnimMap->Records.end());
+}
+
+// Where the field draws, at 100 % and 125 %: its frame filled and outlined
+// over the whole item with corners of radius round(4 x scale); the search
+// glyph centred in the cell at the right end, round(24 x scale) plus the
+// glyph's width wide; placeholder and typed text from round(12 x scale)
+// inside the left edge, centred vertically; the caret from round(7 x scale)
+// below the top to as far above the bottom.
+TEST_F(TextFieldTest, FrameBorderGlyphAndTextSitWhereTheScaleSays)
+{
+    for (int percent : {100, 125}) {
+        SCOPED_TRACE(testing::Message() << percent << "%");
+        ResetProgramState();
+        gKitState->ScalePercent = percent;
+        Buf[0] = '\0';
+        Frames(3);
+        ASSERT_EQ(gKitState->Scale, static_cast<float>(percent) / 100);
+        const float s = gKitState->Scale;
+        const float height = std::round(30 * s);
+        ExpectRectNear(Item.Bb, ImRect(100, 100, 300, 100 + height), 0.0f);
+        const ImDrawList* dl = WindowDrawList("page");
+
+        // The frame's opaque vertices lie half a pixel inside it; the one
+        // nearest the top-left corner sits on the corner arc's diagonal.
+        const std::vector<ImDrawVert> frame = ShapeVertices(dl, Packed((*gKitColorTable)[KitColor_FrameBg]));
+        ExpectRectNear(OpaqueBounds(frame), ImRect(100.5f, 100.5f, 299.5f, 99.5f + height), 0.01f);
+        const float rounding = std::round(4 * s);
+        float nearest = FLT_MAX;
+        for (const ImDrawVert& v : frame)
+            if (AlphaOf(v.col) != 0)
+                nearest = ImMin(nearest, v.pos.x + v.pos.y - 200);
+        EXPECT_NEAR(nearest, 2 * rounding * (1 - std::sqrt(0.5f)) + std::sqrt(0.5f), 0.01f);
+        // A one-pixel outline half a pixel inside, 1.5 either side of its path.
+        ExpectRectNear(AllBounds(ShapeVertices(dl, Packed((*gKitColorTable)[KitColor_FrameBorder]))),
+                       ImRect(99, 99, 301, 101 + height), 0.01f);
+
+        ImFont* icons = GetCachedFont(*gFontCache, gIconFontTtf, 8.0f);
+        ImFont* text = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+        ASSERT_NE(icons, nullptr);
+        ASSERT_NE(text, nullptr);
+        const float glyph = AlignedTextWidth(icons, "J");
+        const float pad = std::round(24 * s);
+        const ImVec2 glyph_at(300 - glyph - pad + pad * 0.5f, 100 + (height - icons->FontSize) * 0.5f);
+        ExpectRectNear(AllBounds(GlyphVertices(dl, IM_COL32_WHITE)), TextBoundsAt(icons, glyph_at, "J"), 1e-4f);
+        const ImVec2 text_at(100 + std::round(12 * s), 100 + (height - text->FontSize) * 0.5f);
+        ExpectRectNear(AllBounds(GlyphVertices(dl, Dim())), TextBoundsAt(text, text_at, "Search"), 1e-4f);
+
+        Click(InText());
+        Play({Type("ab")});
+        Frames(60);
+        std::vector<ImDrawVert> typed;
+        for (const ImDrawVert& v : GlyphVertices(dl, IM_COL32_WHITE))
+            if (v.pos.x < 300 - glyph - pad)  // in the text area, not the glyph's cell
+                typed.push_back(v);
+        ExpectRectNear(AllBounds(typed), TextBoundsAt(text, text_at, "ab"), 1e-4f);
+        // The caret: a one-pixel line, its ends on pixel centres.
+        const ImRect caret = AllBounds(ShapeVertices(dl, IM_COL32_WHITE));
+        ASSERT_TRUE(Drawn(caret));
+        EXPECT_NEAR(caret.Min.y, 100 + std::round(7 * s) + 0.5f, 0.01f);
+        EXPECT_NEAR(caret.Max.y, 100 + height - std::round(7 * s) + 0.5f, 0.01f);
+        Click(ImVec2(5, 5));
+    }
 }
 
 // Targets come from the buffer before the frame's edit: the first character
