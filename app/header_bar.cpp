@@ -14,6 +14,12 @@
 
 namespace {
 
+// Sizes at scale 1 that no metric holds.
+constexpr float kLogoSide = 45;
+constexpr float kLogoRounding = 6;
+constexpr float kConnectorGap = 5;  // the connector starts this far below its glyph and ends this far above
+                                    // the strip's inset; the clip starts a pixel lower, hiding its top edge
+
 // What the header drew last, for frames that draw it again unchanged.
 struct HeaderBarMemos {
     DrawMemo Backgrounds[3];
@@ -110,7 +116,7 @@ void DrawBackgrounds(ImDrawList* dl, HeaderBarMemos& memos, const ImVec2& p, con
 void DrawLines(ImDrawList* dl, HeaderBarMemos& memos, const ImVec2& p, const ImVec2& size, float h, float c)
 {
     const ImU32 col = TableColor(KitColor_Border);
-    const float thickness = KitScaled(1);
+    const float thickness = KitScaled(kHairline);
     MemoLine(dl, memos.Lines[0], ImVec2(p.x + h - 1, p.y), ImVec2(p.x + h - 1, p.y + size.y), col, thickness);
     MemoLine(dl, memos.Lines[1], ImVec2(p.x + c - 1, p.y), ImVec2(p.x + c - 1, p.y + size.y), col, thickness);
     MemoLine(dl, memos.Lines[2], ImVec2(p.x, p.y + h - 1), ImVec2(p.x + size.x, p.y + h - 1), col, thickness);
@@ -125,10 +131,10 @@ void DrawLogo(ImDrawList* dl, DrawMemo& memo, const ImVec2& p, float h)
                  ImVec2(0.5f, 0.5f));
         return;
     }
-    const float side = KitScaled(45);
+    const float side = KitScaled(kLogoSide);
     const float inset = (h - side) * 0.5f;
     dl->AddImageRounded(texture, ImVec2(p.x + inset, p.y + inset), ImVec2(p.x + inset + side, p.y + inset + side),
-                        ImVec2(0, 0), ImVec2(1, 1), ColorWithGlobalAlpha(ImVec4(1, 1, 1, 1), 1), KitScaled(6),
+                        ImVec2(0, 0), ImVec2(1, 1), ColorWithGlobalAlpha(ImVec4(1, 1, 1, 1), 1), KitScaled(kLogoRounding),
                         ImDrawFlags_RoundCornersAll);
 }
 
@@ -144,20 +150,20 @@ void DrawBreadcrumb(ImDrawList* dl, HeaderBarMemos& memos, const ImRect& r, floa
 
     DrawText(dl, memos.Glyphs[0], GetInterfaceFont(InterfaceFont_SmallIcon), ImVec2(r.Min.x + KitScaled(inset), r.Min.y + KitScaled(inset)), r.Max, accent,
              "K", ImVec2(0, 0));
-    DrawText(dl, memos.Texts[0], TextFont(), ImVec2(r.Min.x + w + KitScaled(inset + gap), r.Min.y + KitScaled(inset - 2)), r.Max,
+    DrawText(dl, memos.Texts[0], TextFont(), ImVec2(r.Min.x + w + KitScaled(inset + gap), r.Min.y + KitScaled(inset - kTextLift)), r.Max,
              TableColor(KitColor_Text), section.Name, ImVec2(0, 0));
 
     const float stroke_x = r.Min.x + KitScaled(inset) + w / 2;
-    PushDrawListClipRect(dl, ImVec2(stroke_x - 1, r.Min.y + KitScaled(inset + 6) + w),
-                         ImVec2(r.Min.x + KitScaled(inset + 9) + w / 2, r.Max.y - KitScaled(inset) + 1));
-    MemoRect(dl, memos.Connector, ImVec2(stroke_x, r.Min.y + KitScaled(inset + 5) + w),
-             ImVec2(r.Min.x + KitScaled(inset + 10) + w / 2, r.Max.y - KitScaled(inset + 5)), TableColor(KitColor_Outline),
-             KitMetric(KitMetric_HeaderConnectorRounding), ImDrawFlags_RoundCornersBottomLeft, KitScaled(1));
+    PushDrawListClipRect(dl, ImVec2(stroke_x - 1, r.Min.y + KitScaled(inset + kConnectorGap + 1) + w),
+                         ImVec2(r.Min.x + KitScaled(inset + kConnectorReach - 1) + w / 2, r.Max.y - KitScaled(inset) + 1));
+    MemoRect(dl, memos.Connector, ImVec2(stroke_x, r.Min.y + KitScaled(inset + kConnectorGap) + w),
+             ImVec2(r.Min.x + KitScaled(inset + kConnectorReach) + w / 2, r.Max.y - KitScaled(inset + kConnectorGap)), TableColor(KitColor_Outline),
+             KitMetric(KitMetric_HeaderConnectorRounding), ImDrawFlags_RoundCornersBottomLeft, KitScaled(kHairline));
     dl->PopClipRect();
 
     // Glyphs sit on the connector's level, texts 2 px lower.
     const ImVec2 glyph_max(r.Max.x, r.Max.y - KitScaled(inset));
-    const ImVec2 text_max(r.Max.x, r.Max.y - KitScaled(inset - 2));
+    const ImVec2 text_max(r.Max.x, r.Max.y - KitScaled(inset - kTextLift));
     const std::string_view group = CurrentGroupName(ui);
     const std::string_view page = CurrentItemName(ui);
     const bool grouped = !group.empty();

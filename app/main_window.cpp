@@ -34,8 +34,9 @@ constexpr ImGuiWindowFlags kFixedChildFlags =
     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
 static_assert(kFixedChildFlags == 0x1C);
 
-constexpr float kFadeSpeed = 8;
-constexpr float kHighlightSpeed = 24;
+// The row pinned to the tree's bottom starts this far (at scale 1) above the
+// end of the tree's child window.
+constexpr float kPinnedRowRise = 5;
 
 ImVec2 MetricPair(KitMetricId x, KitMetricId y)
 {
@@ -50,7 +51,7 @@ ImU32 TableColor(int entry)
 // A short line half the column's content wide, centred, below a tab.
 void DrawTabSeparator(ImGuiWindow* column)
 {
-    KitDummy(ImVec2(0, KitScaled(1)));
+    KitDummy(ImVec2(0, KitScaled(kHairline)));
     const float quarter = KitGetContentRegionAvail().x / 4;
     const ImRect& line = GImGui->LastItemData.Rect;
     const float cx = column->Rect().GetCenter().x;
@@ -66,7 +67,7 @@ void DrawSectionTabs(UiState& ui)
                   MetricPair(KitMetric_TabsSpacingX, KitMetric_TabsSpacingY), kFixedChildFlags);
     ImGuiWindow* column = ImGui::GetCurrentWindow();
 
-    AnimateFloat(&gTabHighlightAnimY, ui.TabHighlightY, kHighlightSpeed, AnimateMode_Lerp);
+    AnimateFloat(&gTabHighlightAnimY, ui.TabHighlightY, kSpeedHighlight, AnimateMode_Lerp);
     const float pad = KitMetric(KitMetric_TabsPaddingX);
     const float side = KitGetContentRegionAvail().x;
     MemoRectFilled(column->DrawList, FindAnimRecord<DrawMemo>(column->GetID("##tab_highlight")),
@@ -90,7 +91,7 @@ void DrawSectionTabs(UiState& ui)
     }
 
     const bool shown = ui.DisplayedSection == ui.Sections.Selected;
-    if (AnimateFloat(&ui.Kit.SectionAlpha, shown ? 1.0f : 0.0f, kFadeSpeed, AnimateMode_Linear) == 0.0f)
+    if (AnimateFloat(&ui.Kit.SectionAlpha, shown ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear) == 0.0f)
         ui.DisplayedSection = ui.Sections.Selected;
     EndKitChild();
 }
@@ -128,7 +129,7 @@ void DrawTree(UiState& ui)
     }
     const float x = ImGui::GetCursorScreenPos().x;
     EndKitChild();
-    const float y = ImGui::GetCursorScreenPos().y - KitScaled(5);
+    const float y = ImGui::GetCursorScreenPos().y - KitScaled(kPinnedRowRise);
     KitSetCursorScreenPos(ImVec2(x, y));
 
     for (const SubSection& row : rows)
@@ -167,7 +168,7 @@ void RunPageFade(UiState& ui)
 {
     const int k = ui.Sections.Selected;
     const bool shown = ui.DisplayedPage[k] == ui.SelectedPage[k];
-    if (AnimateFloat(&ui.Kit.PageAlpha, shown ? 1.0f : 0.0f, kFadeSpeed, AnimateMode_Linear) == 0.0f)
+    if (AnimateFloat(&ui.Kit.PageAlpha, shown ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear) == 0.0f)
         ui.DisplayedPage[k] = ui.SelectedPage[k];
 }
 

@@ -134,7 +134,7 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
     ImGuiWindow* panel = ImGui::GetCurrentWindow();
     const ImRect box = panel->Rect();
     MemoRect(panel->DrawList, memos.PanelBorder, box.Min, box.Max, ColorWithGlobalAlpha(colors[KitColor_Border], 1),
-             rounding, ImDrawFlags_RoundCornersAll, KitScaled(1));
+             rounding, ImDrawFlags_RoundCornersAll, KitScaled(kHairline));
     state.PanelHovered = KitRectHovered(box) || OverKitPopup();
 
     ForEachSearchMatch(*gElementRegistry, state.Query, DrawResult);
@@ -156,8 +156,8 @@ void RenderSearchOverlay(SearchState& state)
     ImGuiWindow* main = ImGui::GetCurrentWindow();
     const ImVec2 main_size = main->Size;
 
-    AnimateFloat(&state.Alpha, state.Open ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateFloat(&state.BoxWidth, state.Open ? state.PanelWidth : kClosedBoxWidth, 16, AnimateMode_Lerp);
+    AnimateFloat(&state.Alpha, state.Open ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateFloat(&state.BoxWidth, state.Open ? state.PanelWidth : kClosedBoxWidth, kSpeedEase, AnimateMode_Lerp);
     if (state.Alpha < 0.01f)
         return;
 

@@ -37,8 +37,8 @@ KitItem IconToggleButton(std::string_view label, bool selected)
         FindAnimRecordMade<IconToggleAnim>(item.Id, [&] { return IconToggleAnim{0, colors[KitColor_TextDim], {}}; });
     item.Clicked = KitClicked(item.Hovered);
 
-    AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateColor(&anim.IconColor, selected ? colors[KitColor_FrameBg] : colors[KitColor_Text], 16);
+    AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateColor(&anim.IconColor, selected ? colors[KitColor_FrameBg] : colors[KitColor_Text], kSpeedEase);
 
     DrawColorButtonFrame(anim.Memos, item.Bb, anim.T);
     MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Label, GetInterfaceFont(InterfaceFont_SmallIcon),
@@ -59,8 +59,8 @@ KitItem TextButton(std::string_view label)
     if (item.Clicked || (item.Hovered && ImGui::IsMouseDown(ImGuiMouseButton_Left) && ImGui::IsWindowHovered()))
         anim.Pulse = 1;
     const bool lit = anim.Pulse != 0;
-    AnimateFloat(&anim.T, lit ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateColor(&anim.TextColor, lit ? colors[KitColor_FrameBg] : colors[KitColor_Text], 16);
+    AnimateFloat(&anim.T, lit ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateColor(&anim.TextColor, lit ? colors[KitColor_FrameBg] : colors[KitColor_Text], kSpeedEase);
     if (anim.T >= 0.99f)
         anim.Pulse = 0;
 

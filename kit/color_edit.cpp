@@ -36,6 +36,7 @@ constexpr float kChannelWidth = 43;      // three channels
 constexpr float kChannelWidthAlpha = 32; // four channels
 constexpr float kHexWidth = 131;         // as wide as either row of channels
 constexpr float kDividerHalfHeight = 4;
+constexpr float kFieldGap = 1;           // between channel fields
 
 // The hue bar's colours, red round to red.
 constexpr ImVec4 kHueStops[7] = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}, {0, 1, 1, 1},
@@ -103,8 +104,8 @@ void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
             *edited = true;
         }
     }
-    AnimateFloat(&anim.SvX, (r.GetWidth() - d) * anim.S + d * 0.5f, 20, AnimateMode_Lerp);
-    AnimateFloat(&anim.SvY, (r.GetHeight() - d) * (1 - anim.V) + d * 0.5f, 20, AnimateMode_Lerp);
+    AnimateFloat(&anim.SvX, (r.GetWidth() - d) * anim.S + d * 0.5f, kSpeedFollow, AnimateMode_Lerp);
+    AnimateFloat(&anim.SvY, (r.GetHeight() - d) * (1 - anim.V) + d * 0.5f, kSpeedFollow, AnimateMode_Lerp);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImU32 white = Opaque(ImVec4(1, 1, 1, 1)), pure = Opaque(hue);
@@ -155,7 +156,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
     const ImRect hue_bar = LastItemRect();
     if (ImGui::IsItemActive() && DragFraction(mouse_x, hue_bar.Min.x + h * 0.5f, hue_bar.GetWidth() - h, &anim.H))
         *edited = true;
-    AnimateFloat(&anim.HueX, (hue_bar.GetWidth() - h) * anim.H + h * 0.5f, 20, AnimateMode_Lerp);
+    AnimateFloat(&anim.HueX, (hue_bar.GetWidth() - h) * anim.H + h * 0.5f, kSpeedFollow, AnimateMode_Lerp);
     const float sixth = hue_bar.GetWidth() / 6;
     const float rounding = KitScaled(kHueBarRounding);
     for (int i = 0; i < 6; i++) {
@@ -175,7 +176,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
         const ImRect bar = LastItemRect();
         if (ImGui::IsItemActive())
             DragFraction(mouse_x, bar.Min.x + h * 0.5f, bar.GetWidth() - h, &rgba->w);
-        AnimateFloat(&anim.AlphaX, (bar.GetWidth() - h) * rgba->w + h * 0.5f, 20, AnimateMode_Lerp);
+        AnimateFloat(&anim.AlphaX, (bar.GetWidth() - h) * rgba->w + h * 0.5f, kSpeedFollow, AnimateMode_Lerp);
         const ImU32 black = Opaque(ImVec4(0, 0, 0, 1)), pure = Opaque(hue);
         MemoRectFilledMultiColorRounded(dl, anim.Memos.Alpha, ImVec2(bar.Min.x, bar.Min.y + inset),
                                         ImVec2(bar.Max.x, bar.Max.y - inset), black, pure, pure, black,
@@ -215,7 +216,7 @@ void Picker(ColorEditAnim& anim, ImVec4* rgba, ImGuiWindow* popup)
 void Fields(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha)
 {
     const KitColorTable& colors = *gKitColorTable;
-    const float gap = KitScaled(1);
+    const float gap = KitScaled(kFieldGap);
     const int count = has_alpha ? 4 : 3;
     const float width = KitScaled(has_alpha ? kChannelWidthAlpha : kChannelWidth);
     const bool rgb = anim.Mode == ColorEditMode_Rgb;
@@ -298,9 +299,10 @@ void ColorEditPopup(std::string_view label, ImVec4* rgba, bool has_alpha, const 
         anim.Open = !anim.Open;
     else if (anim.Open && any_click && !anim.PopupHovered && !anim.Eyedropper)
         anim.Open = false;
-    AnimateFloat(&anim.OpenT, anim.Open ? 1.0f : 0.0f, 8, AnimateMode_Linear);
+    AnimateFloat(&anim.OpenT, anim.Open ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
     // The slide is in pixels at any scale.
-    AnimateFloat(&anim.Slide, anim.Open ? KitMetricBase(KitMetric_ColorPopupSlide) : 0.0f, 16, AnimateMode_Lerp);
+    AnimateFloat(&anim.Slide, anim.Open ? KitMetricBase(KitMetric_ColorPopupSlide) : 0.0f, kSpeedEase,
+                 AnimateMode_Lerp);
 
     MemoTextClipped(ImGui::GetWindowDrawList(), anim.Memos.Swatch, GetInterfaceFont(InterfaceFont_Icon),
                     swatch_rect.Min, swatch_rect.Max, ColorWithGlobalAlpha(*rgba, 1), "P", nullptr,

@@ -347,8 +347,8 @@ void MemoRectFilledMultiColorRounded(ImDrawList* dl, DrawMemo& memo, const ImVec
                                      ImU32 col_bot_left, float rounding, ImDrawFlags flags)
 {
     if (gDrawMemosBypassed)
-        return DrawRectFilledMultiColorRounded(dl, p_min, p_max, col_upr_left, col_upr_right, col_bot_right, col_bot_left,
-                                        rounding, flags);
+        return DrawRectFilledMultiColorRounded(dl, p_min, p_max, col_upr_left, col_upr_right, col_bot_right,
+                                               col_bot_left, rounding, flags);
     DrawMemoKey key = KeyFor(dl, MemoShape_Gradient, p_min, p_max);
     key.Rounding = rounding;
     key.Flags = flags;

@@ -27,6 +27,10 @@ constexpr ImGuiWindowFlags kListFitsFlags = ImGuiWindowFlags_NoScrollbar | ImGui
 constexpr ImGuiWindowFlags kListScrollsFlags = ImGuiWindowFlags_AlwaysVerticalScrollbar;
 static_assert(kListWindowFlags == 0x42001163 && kListFitsFlags == 0x18 && kListScrollsFlags == 0x4000);
 
+// Sizes at scale 1 that no metric holds.
+constexpr float kLabelLift = 3;      // the label above the frame, over the row's top
+constexpr float kShownBelowTop = 2;  // how far a frame may scroll above its window's top and still show its list
+
 // Pushed by DropdownFrame for the list window, popped by EndDropdownList.
 constexpr int kListStyleVars = 7;
 constexpr int kListStyleColors = 2;
@@ -63,17 +67,17 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
         anim.Open = false;
 
     const float open = anim.Open ? 1.0f : 0.0f;
-    AnimateFloat(&anim.OpenT, open, 8, AnimateMode_Linear);
-    AnimateFloat(&anim.Arrow, open, 16, AnimateMode_Lerp);
-    AnimateFloat(&anim.Slide, open * KitMetricBase(KitMetric_DropdownSlide), 16, AnimateMode_Lerp);
+    AnimateFloat(&anim.OpenT, open, kSpeedFade, AnimateMode_Linear);
+    AnimateFloat(&anim.Arrow, open, kSpeedEase, AnimateMode_Lerp);
+    AnimateFloat(&anim.Slide, open * KitMetricBase(KitMetric_DropdownSlide), kSpeedEase, AnimateMode_Lerp);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float rounding = KitMetric(KitMetric_DropdownRounding);
     MemoRectFilled(dl, anim.FrameMemo, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], 1),
                    rounding, ImDrawFlags_RoundCornersAll);
     MemoRect(dl, anim.OutlineMemo, frame.Min, frame.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBorder], 1),
-             rounding, ImDrawFlags_RoundCornersAll, KitScaled(1));
-    MemoTextClipped(dl, anim.LabelMemo, TextFont(), ImVec2(bb.Min.x, bb.Min.y - KitScaled(3)),
+             rounding, ImDrawFlags_RoundCornersAll, KitScaled(kHairline));
+    MemoTextClipped(dl, anim.LabelMemo, TextFont(), ImVec2(bb.Min.x, bb.Min.y - KitScaled(kLabelLift)),
                     ImVec2(chevron_cell.Min.x, frame.Min.y), ColorWithGlobalAlpha(colors[KitColor_TextDim], 1),
                     label.data(), KitLabelEnd(label), ImVec2(0, 0));
     MemoTextClipped(dl, anim.PreviewMemo, TextFont(),
@@ -92,7 +96,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     }
     // A frame scrolled out of view hides its list without closing it.
     const ImRect& clip = ImGui::GetCurrentWindow()->ClipRect;
-    if (bb.Max.y >= clip.Max.y || bb.Max.y + KitScaled(2) <= clip.Min.y || bb.Min.x >= clip.Max.x ||
+    if (bb.Max.y >= clip.Max.y || bb.Max.y + KitScaled(kShownBelowTop) <= clip.Min.y || bb.Min.x >= clip.Max.x ||
         chevron_cell.Min.x <= clip.Min.x) {
         anim.PopupHovered = false;
         return false;
@@ -100,7 +104,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
 
     KitPushStyleVar(KitStyleVar_Alpha, anim.OpenT);
     KitPushStyleVar(KitStyleVar_WindowRounding, rounding);
-    KitPushStyleVar(KitStyleVar_PopupBorderSize, KitScaled(1));
+    KitPushStyleVar(KitStyleVar_PopupBorderSize, KitScaled(kHairline));
     KitPushStyleVar(KitStyleVar_WindowPadding, ImVec2(0, 0));
     KitPushStyleVar(KitStyleVar_ItemSpacing, ImVec2(0, 0));
     KitPushStyleVar(KitStyleVar_ScrollbarSpacing, KitMetric(KitMetric_DropdownScrollbarSpacing));
@@ -137,8 +141,8 @@ KitItem DropdownItem(std::string_view label, bool selected)
     });
     item.Clicked = KitClicked(item.Hovered);
 
-    AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateColor(&anim.TextColor, selected ? colors[KitColor_Text] : colors[KitColor_TextDim], 16);
+    AnimateFloat(&anim.T, selected ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateColor(&anim.TextColor, selected ? colors[KitColor_Text] : colors[KitColor_TextDim], kSpeedEase);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     DrawRectFilled(dl, item.Bb.Min, item.Bb.Max, ColorWithGlobalAlpha(colors[KitColor_FrameBg], anim.T), 0, 0);

@@ -54,7 +54,7 @@ KitItem KeySelectBox(std::string_view label, int* key)
             anim.Waiting = false;
         }
     }
-    AnimateFloat(&anim.T, anim.Waiting ? 1.0f : 0.0f, 8, AnimateMode_Linear);
+    AnimateFloat(&anim.T, anim.Waiting ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
 
     const KitColorTable& colors = *gKitColorTable;
     ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -100,10 +100,10 @@ KitItem KeyModeSwitch(std::string_view label, int* mode)
     if (KitClicked(KitRectHovered(right)))
         *mode = 1;
 
-    AnimateFloat(&anim.LeftT, *mode == 0 ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateFloat(&anim.RightT, *mode == 1 ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateColor(&anim.LeftColor, *mode == 0 ? frame : text, 14);
-    AnimateColor(&anim.RightColor, *mode == 1 ? frame : text, 14);
+    AnimateFloat(&anim.LeftT, *mode == 0 ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateFloat(&anim.RightT, *mode == 1 ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateColor(&anim.LeftColor, *mode == 0 ? frame : text, kSpeedGlide);
+    AnimateColor(&anim.RightColor, *mode == 1 ? frame : text, kSpeedGlide);
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     DrawModeHalf(dl, left, anim.LeftT, anim.LeftColor, "Toggle");

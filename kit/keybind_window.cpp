@@ -39,10 +39,11 @@ void KeybindControls(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_box,
 {
     const KitColorTable& colors = *gKitColorTable;
     const bool over_gear = KitRectHovered(gear_box);
-    AnimateColor(&anim.GearColor, over_gear || anim.PopupT > 0 ? colors[KitColor_Text] : colors[KitColor_TextDim], 16);
-    AnimateFloat(&anim.PopupT, anim.PopupOpen ? 1.0f : 0.0f, 8, AnimateMode_Linear);
+    AnimateColor(&anim.GearColor, over_gear || anim.PopupT > 0 ? colors[KitColor_Text] : colors[KitColor_TextDim],
+                 kSpeedEase);
+    AnimateFloat(&anim.PopupT, anim.PopupOpen ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
     // The slide is in pixels at any scale.
-    AnimateFloat(&anim.PopupSlide, anim.PopupOpen ? KitMetricBase(KitMetric_KeyPopupSlide) : 0.0f, 16,
+    AnimateFloat(&anim.PopupSlide, anim.PopupOpen ? KitMetricBase(KitMetric_KeyPopupSlide) : 0.0f, kSpeedEase,
                  AnimateMode_Lerp);
 
     if (gear_box.GetWidth() > 0)  // a row too narrow for the box leaves it empty

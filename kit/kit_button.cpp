@@ -28,8 +28,8 @@ KitItem KitButton(std::string_view label)
     if (item.Clicked || (item.Hovered && ImGui::IsMouseDown(ImGuiMouseButton_Left) && ImGui::IsWindowHovered()))
         anim.Flash = 1;
     const bool lit = item.Hovered && ImGui::IsWindowHovered() && anim.Flash == 0;
-    AnimateFloat(&anim.Hover, lit ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateColor(&anim.TextColor, lit ? colors[KitColor_Text] : colors[KitColor_TextDim], 16);
+    AnimateFloat(&anim.Hover, lit ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateColor(&anim.TextColor, lit ? colors[KitColor_Text] : colors[KitColor_TextDim], kSpeedEase);
     if (anim.Hover <= 0.01f)
         anim.Flash = 0;
 

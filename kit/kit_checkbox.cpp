@@ -76,10 +76,10 @@ KitItem KitCheckbox(std::string_view label, bool* value, bool keybind_enabled, K
     const float s = gKitState->Scale;
     const float travel = rects.Track.GetWidth() - (2 * KitMetricBase(KitMetric_SwitchKnobRadius) +
                                                    2 * KitMetricBase(KitMetric_SwitchKnobMargin)) * s;
-    AnimateFloat(&anim.KnobX, on ? ImMax(travel, 0.0f) : 0.0f, 16, AnimateMode_Lerp);
-    AnimateColor(&anim.LabelColor, on ? colors[KitColor_Text] : dim, 16);
-    AnimateFloat(&anim.T, on ? 1.0f : 0.0f, 6, AnimateMode_Linear);
-    AnimateFloat(&anim.KnobAlpha, on ? 0.85f : 0.0f, 6, AnimateMode_Linear);
+    AnimateFloat(&anim.KnobX, on ? ImMax(travel, 0.0f) : 0.0f, kSpeedEase, AnimateMode_Lerp);
+    AnimateColor(&anim.LabelColor, on ? colors[KitColor_Text] : dim, kSpeedEase);
+    AnimateFloat(&anim.T, on ? 1.0f : 0.0f, kSpeedSwitchOn, AnimateMode_Linear);
+    AnimateFloat(&anim.KnobAlpha, on ? 0.85f : 0.0f, kSpeedSwitchOn, AnimateMode_Linear);
 
     if (item.Visible)
         DrawSwitch(item, rects, anim, label);

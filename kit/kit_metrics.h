@@ -93,6 +93,13 @@ extern KitMetrics* gKitMetrics;
 KitMetrics* CreateKitMetrics();
 void InitKitMetrics();
 
+// Sizes at scale 1 that several widgets share beyond the table.
+inline constexpr float kHairline = 1;         // outlines, separators and connector strokes
+inline constexpr float kTextLift = 2;         // tree labels sit this far above their item, and the breadcrumb's
+                                              // texts this far below their glyphs
+inline constexpr float kConnectorReach = 10;  // an L connector's foot, right of its glyph's centre; the clip ends
+                                              // a pixel short of it, so the outline's right edge never shows
+
 // round(entry x scale), half away from zero.
 float KitMetric(KitMetricId entry);
 // The unscaled base value, for sums that are scaled and rounded as a whole.

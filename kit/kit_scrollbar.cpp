@@ -157,8 +157,8 @@ bool KitScrollbarEx(const ImRect& bb_frame, ImGuiID id, ImGuiAxis axis, ImS64* p
     if (held && allow_interaction && bar.GrabShare() < 1.0f)
         FollowHeldBar(bar, id, axis, p_scroll_v, size_visible_v);
 
-    AnimateFloat(&anim.GrabPos, bar.GrabStartFor(*p_scroll_v), 20.0f, AnimateMode_Lerp);
-    AnimateFloat(&anim.VisibleT, window->ScrollMax[axis] > 0.0f ? 1.0f : 0.0f, 8.0f, AnimateMode_Linear);
+    AnimateFloat(&anim.GrabPos, bar.GrabStartFor(*p_scroll_v), kSpeedFollow, AnimateMode_Lerp);
+    AnimateFloat(&anim.VisibleT, window->ScrollMax[axis] > 0.0f ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
     const float scroll_y = window->Scroll.y;
     anim.OverscrollTop = scroll_y < 0.0f ? -scroll_y : 0.0f;
     anim.OverscrollBottom = scroll_y > window->ScrollMax.y ? scroll_y - window->ScrollMax.y : 0.0f;

@@ -131,7 +131,7 @@ void ReserveScrollbarRoom(ImGuiWindow* window, WindowAnim& anim, float scroll_ma
     float target = 0.0f;
     if (scroll_max_y_last_frame > 0.0f && !(window->Flags & ImGuiWindowFlags_NoScrollbar) && window->ScrollbarY)
         target = style.ScrollbarSize + style.ScrollbarSpacing + style.ScrollbarPadding.x;
-    anim.ScrollbarWidth += (target - anim.ScrollbarWidth) * AnimStep(16.0f);
+    anim.ScrollbarWidth += (target - anim.ScrollbarWidth) * AnimStep(kSpeedEase);
 
     window->DecoOuterSizeX2 = anim.ScrollbarWidth;
     window->DecoOuterSizeY2 = window->ScrollbarSizes.y;

@@ -122,7 +122,7 @@ void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_item
     const ImVec2 next = KitCalcNextScrollFromScrollTargetAndClamp(window, anim.ClampScroll);
     window->SkipItems = skip_items;
 
-    anim.ScrollY += (next.y - anim.ScrollY) * AnimStep(16.0f);
+    anim.ScrollY += (next.y - anim.ScrollY) * AnimStep(kSpeedEase);
     if (bar_held) {
         window->Scroll.y = next.y;  // a dragged bar moves the view at once
         window->ScrollTarget = ImVec2(FLT_MAX, FLT_MAX);

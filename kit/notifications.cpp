@@ -53,12 +53,12 @@ void RenderNotifications()
     for (Notification& toast : manager.Items) {
         index++;  // every record counts, drawn or not, so names stay with records
         if (toast.Active)
-            toast.Elapsed += AnimStep(4);
+            toast.Elapsed += AnimStep(kSpeedToast);
         if (toast.Elapsed >= manager.DisplayTime)
             toast.Active = false;
-        AnimateFloat(&toast.Alpha, toast.Active ? 1.0f : 0.0f, 4, AnimateMode_Linear);
+        AnimateFloat(&toast.Alpha, toast.Active ? 1.0f : 0.0f, kSpeedToast, AnimateMode_Linear);
         if (toast.Alpha > 0) {
-            AnimateFloat(&toast.Y, manager.TopY + offset, 8, AnimateMode_Lerp);
+            AnimateFloat(&toast.Y, manager.TopY + offset, kSpeedFade, AnimateMode_Lerp);
             offset += DrawNotification(manager, index, toast.Alpha, toast.Y, toast.Text).y + manager.Gap;
         }
     }

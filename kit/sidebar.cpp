@@ -19,7 +19,11 @@ namespace {
 constexpr ImGuiWindowFlags kTreeChildFlags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
 static_assert(kTreeChildFlags == 0x18);
 
-constexpr float kEaseSpeed = 16;
+// Sizes at scale 1 that no metric holds.
+constexpr float kRowHeight = 12;        // a page's row in the tree
+constexpr float kHeadingFootGap = 5;    // a heading's connector ends this far above its item's bottom
+constexpr float kGroupFootGap = 7;      // a group's, this far
+
 
 ImFont* TextFont()
 {
@@ -77,20 +81,20 @@ void DrawConnector(DrawMemo& memo, const ImRect& bb, float w, float top_gap, flo
     ImDrawList* dl = gKitState->TreeDrawList;
     const float cx = bb.Min.x + w * 0.5f;
     const ImVec2 from(cx, bb.Min.y + w + KitScaled(top_gap));
-    const ImVec2 to(cx + KitScaled(10), bb.Max.y - KitScaled(bottom_gap));
+    const ImVec2 to(cx + KitScaled(kConnectorReach), bb.Max.y - KitScaled(bottom_gap));
     if (to.y < from.y)
         return;
     PushDrawListClipRect(dl, ImVec2(cx - 1, bb.Min.y + w + KitScaled(KitMetricBase(KitMetric_SubColumnPaddingY) + 1)),
-                         ImVec2(cx + KitScaled(9), bb.Max.y + 1));
+                         ImVec2(cx + KitScaled(kConnectorReach - 1), bb.Max.y + 1));
     MemoRect(dl, memo, from, to, col, KitMetric(KitMetric_TreeConnectorRounding), ImDrawFlags_RoundCornersBottomLeft,
-             KitScaled(1));
+             KitScaled(kHairline));
     dl->PopClipRect();
 }
 
-// The text of a heading, right of its glyph and 2 px above the item.
+// The text of a heading, right of its glyph and lifted above the item.
 ImVec2 HeadingTextPos(const ImRect& bb, float w)
 {
-    return ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX), bb.Min.y - KitScaled(2));
+    return ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX), bb.Min.y - KitScaled(kTextLift));
 }
 
 // Where a heading's child window starts: under the heading's text.
@@ -115,7 +119,7 @@ KitItem SectionTab(std::string_view label, int index, int* selected)
         return SectionTabAnim{Color(KitColor_TextDim), {}};
     });
     const bool chosen = TakeClick(item, index, selected);
-    AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
+    AnimateColor(&anim.Color, Color(chosen ? KitColor_Accent : KitColor_TextDim), kSpeedEase);
     // The whole label: a tab's letter is never cut at "##".
     DrawGlyph(ImGui::GetWindowDrawList(), anim.GlyphMemo, InterfaceFont_Icon, item.Bb, anim.Color, label.data(),
               ImVec2(0.5f, 0.5f));
@@ -135,7 +139,7 @@ void BeginSection(std::string_view title)
     ImDrawList* dl = gKitState->TreeDrawList;
     DrawGlyph(dl, anim.GlyphMemo, InterfaceFont_SmallIcon, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
     DrawLabel(anim.TitleMemo, TextFont(), HeadingTextPos(item.Bb, w), item.Bb.Max, Color(KitColor_Text), title);
-    DrawConnector(anim.ConnectorMemo, item.Bb, w, KitMetricBase(KitMetric_SubColumnPaddingY), 5,
+    DrawConnector(anim.ConnectorMemo, item.Bb, w, KitMetricBase(KitMetric_SubColumnPaddingY), kHeadingFootGap,
                   ColorWithGlobalAlpha(Color(KitColor_Outline), 1));
 
     MoveToHeadingContent(item.Bb, w);
@@ -162,12 +166,12 @@ bool BeginSubSection(std::string_view title)
 
     const bool open = anim.Open;
     const float gap = KitMetric(KitMetric_SubColumnPaddingY);
-    AnimateFloat(&anim.ChildHeight, open ? anim.ContentHeight : 1.0f, kEaseSpeed, AnimateMode_Lerp);
-    AnimateFloat(&anim.ItemHeight, open ? gap + anim.ContentHeight : 3.0f, kEaseSpeed, AnimateMode_Lerp);
-    AnimateFloat(&anim.OpenT, open ? 1.0f : 0.0f, 8, AnimateMode_Linear);
-    AnimateFloat(&anim.Chevron, open ? 1.0f : 0.0f, kEaseSpeed, AnimateMode_Lerp);
-    AnimateColor(&anim.TitleColor, Color(open ? KitColor_Text : KitColor_TextDim), kEaseSpeed);
-    AnimateColor(&anim.IconColor, Color(open ? KitColor_Accent : KitColor_TextDim), kEaseSpeed);
+    AnimateFloat(&anim.ChildHeight, open ? anim.ContentHeight : 1.0f, kSpeedEase, AnimateMode_Lerp);
+    AnimateFloat(&anim.ItemHeight, open ? gap + anim.ContentHeight : 3.0f, kSpeedEase, AnimateMode_Lerp);
+    AnimateFloat(&anim.OpenT, open ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);
+    AnimateFloat(&anim.Chevron, open ? 1.0f : 0.0f, kSpeedEase, AnimateMode_Lerp);
+    AnimateColor(&anim.TitleColor, Color(open ? KitColor_Text : KitColor_TextDim), kSpeedEase);
+    AnimateColor(&anim.IconColor, Color(open ? KitColor_Accent : KitColor_TextDim), kSpeedEase);
 
     // Any click on the header strip, whatever window lies over it.
     if (!SkipsItems() && KitRectHovered(strip) && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false))
@@ -179,7 +183,7 @@ bool BeginSubSection(std::string_view title)
     RotateVertices(dl, anim.Chevron * 180 - 90, ImVec2(0, 0));
     DrawGlyph(dl, anim.GlyphMemo, InterfaceFont_SmallIcon, bb, anim.IconColor, "L", ImVec2(0, 0));
     DrawLabel(anim.TitleMemo, TextFont(), HeadingTextPos(bb, w), bb.Max, anim.TitleColor, title);
-    DrawConnector(anim.ConnectorMemo, bb, w, KitMetricBase(KitMetric_SubColumnPaddingY) - 1, 7,
+    DrawConnector(anim.ConnectorMemo, bb, w, KitMetricBase(KitMetric_SubColumnPaddingY) - 1, kGroupFootGap,
                   ColorWithGlobalAlpha(Color(KitColor_Outline), anim.OpenT));
 
     if (anim.OpenT < 0.01f)
@@ -203,12 +207,12 @@ void EndSubSection()
 KitItem SubSectionItem(std::string_view label, int index, int* selected)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_l_", label.data()).c_str(),
-                                ImVec2(KitGetContentRegionAvail().x, KitScaled(12)));
+                                ImVec2(KitGetContentRegionAvail().x, KitScaled(kRowHeight)));
     SubSectionItemAnim& anim =
         FindAnimRecordMade<SubSectionItemAnim>(item.Id, [] { return SubSectionItemAnim{Color(KitColor_TextDim), {}}; });
     const bool chosen = TakeClick(item, index, selected);
-    AnimateColor(&anim.Color, Color(chosen ? KitColor_Text : KitColor_TextDim), kEaseSpeed);
-    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - KitScaled(2)), item.Bb.Max, anim.Color,
+    AnimateColor(&anim.Color, Color(chosen ? KitColor_Text : KitColor_TextDim), kSpeedEase);
+    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x, item.Bb.Min.y - KitScaled(kTextLift)), item.Bb.Max, anim.Color,
               label);
     return item;
 }
@@ -216,13 +220,13 @@ KitItem SubSectionItem(std::string_view label, int index, int* selected)
 KitItem SubSectionButton(std::string_view label, int index, int* selected, bool no_icon)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_b_", label.data()).c_str(),
-                                ImVec2(KitGetContentRegionAvail().x, KitScaled(12)));
+                                ImVec2(KitGetContentRegionAvail().x, KitScaled(kRowHeight)));
     const ImVec4& dim = Color(KitColor_TextDim);
     SubSectionButtonAnim& anim =
         FindAnimRecordMade<SubSectionButtonAnim>(item.Id, [&] { return SubSectionButtonAnim{dim, dim, {}, {}}; });
     const bool chosen = TakeClick(item, index, selected);
-    AnimateColor(&anim.TextColor, chosen ? Color(KitColor_Text) : dim, kEaseSpeed);
-    AnimateColor(&anim.IconColor, chosen ? Color(KitColor_Accent) : dim, kEaseSpeed);
+    AnimateColor(&anim.TextColor, chosen ? Color(KitColor_Text) : dim, kSpeedEase);
+    AnimateColor(&anim.IconColor, chosen ? Color(KitColor_Accent) : dim, kSpeedEase);
 
     const float w = IconWidth("L");
     float indent = 0;
@@ -230,7 +234,7 @@ KitItem SubSectionButton(std::string_view label, int index, int* selected, bool 
         DrawGlyph(gKitState->TreeDrawList, anim.GlyphMemo, InterfaceFont_SmallIcon, item.Bb, anim.IconColor, "L", ImVec2(0, 0));
         indent = w + KitMetric(KitMetric_SubColumnPaddingX);
     }
-    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - KitScaled(2)), item.Bb.Max,
+    DrawLabel(anim.LabelMemo, TextFont(), ImVec2(item.Bb.Min.x + indent, item.Bb.Min.y - KitScaled(kTextLift)), item.Bb.Max,
               anim.TextColor, label);
     gKitState->TreeCursor = ImVec2(item.Bb.Min.x, item.Bb.Max.y + KitMetric(KitMetric_TreeButtonStep));
     return item;

@@ -215,8 +215,8 @@ KitItem SingleSlider(std::string_view label, V* value, V min, V max, std::string
     double t = 0;
     if (DragFraction(track, SliderRangeUsable(min, max), &t))
         *value = SliderValueAt(t, min, max);
-    AnimateFloat(&anim.KnobX, target, 20, AnimateMode_Lerp);
-    anim.Shown = SliderCountToward(anim.Shown, *value, AnimStep(15));
+    AnimateFloat(&anim.KnobX, target, kSpeedFollow, AnimateMode_Lerp);
+    anim.Shown = SliderCountToward(anim.Shown, *value, AnimStep(kSpeedCount));
 
     int length = 0;
     const char* text = SingleValueText(anim.Memos.ValueText, format.data(), anim.Shown, &length);
@@ -254,9 +254,9 @@ KitItem RangeSlider(std::string_view label, V* lo, V* hi, V min, V max, V min_ga
         if (anim.DragHi)
             *hi = RangeDragHi(v, *lo, min, max, min_gap);
     }
-    AnimateFloat(&anim.LoX, lo_target, 20, AnimateMode_Lerp);
-    AnimateFloat(&anim.HiX, hi_target, 20, AnimateMode_Lerp);
-    const float k = AnimStep(15);
+    AnimateFloat(&anim.LoX, lo_target, kSpeedFollow, AnimateMode_Lerp);
+    AnimateFloat(&anim.HiX, hi_target, kSpeedFollow, AnimateMode_Lerp);
+    const float k = AnimStep(kSpeedCount);
     anim.ShownLo = SliderCountToward(anim.ShownLo, *lo, k);
     anim.ShownHi = SliderCountToward(anim.ShownHi, *hi, k);
 

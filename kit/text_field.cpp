@@ -44,8 +44,8 @@ KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
 
     // Targets from the buffer as it was before this frame's editing.
     const bool filled = buf[0] != '\0';
-    AnimateFloat(&anim.Fill, filled ? 1.0f : 0.0f, 6, AnimateMode_Linear);
-    AnimateFloat(&anim.Offset, filled ? text_area.GetWidth() * 0.5f : 0.0f, 14, AnimateMode_Lerp);
+    AnimateFloat(&anim.Fill, filled ? 1.0f : 0.0f, kSpeedSwitchOn, AnimateMode_Linear);
+    AnimateFloat(&anim.Offset, filled ? text_area.GetWidth() * 0.5f : 0.0f, kSpeedGlide, AnimateMode_Lerp);
 
     // Above the search overlay's dimming while the overlay shows.
     const bool on_foreground = gSearchState->Alpha > 0.01f;

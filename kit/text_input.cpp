@@ -440,7 +440,7 @@ bool KitInputTextEx(std::string_view label, std::string_view hint, char* buf, in
     if (editing) {
         const float x = IM_TRUNC(origin.x - scroll + caret_x);
         const float y = IM_TRUNC(origin.y + g.FontSize);
-        AnimateFloat(&anim.CaretX, x - bb.Min.x, 20, AnimateMode_Lerp);
+        AnimateFloat(&anim.CaretX, x - bb.Min.x, kSpeedFollow, AnimateMode_Lerp);
         // Drawn every frame, no blinking, while the caret's cell is in the frame.
         const ImRect cell(x, y - g.FontSize + 0.5f, x + 1.0f, y - 1.5f);
         if (cell.Overlaps(bb)) {
