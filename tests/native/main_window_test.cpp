@@ -1,5 +1,7 @@
 #include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,8 +14,10 @@
 #include "page_table.h"
 #include "search_state.h"
 #include "settings_catalogue.h"
+#include "support/draw_inspect.h"
 #include "support/headless_ui.h"
 #include "support/program_state.h"
+#include "support/text_vertices.h"
 #include "ui_state.h"
 
 namespace {
@@ -121,6 +125,156 @@ TEST_F(MainWindowTest, FontAtlasRebuildsOnlyAtStart)
     run(300 - frame);
     EXPECT_EQ(rebuilds, (std::vector<int>{0, 1}));
     EXPECT_EQ(frame, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// The sections column as the frame drew it: the tabs column's child window.
+const ImGuiWindow* SectionsColumn()
+{
+    for (const ImGuiWindow* window : GImGui->Windows)
+        if (std::strstr(window->Name, "Corvane Optimizer/sections_") == window->Name)
+            return window;
+    return nullptr;
+}
+
+// Where the sections column puts things, on screen, with the window at its
+// default place (60, 60): the column starts below the 60-high header and is
+// 60 wide, padded and spaced by 10 (all scaled), so its tabs are squares of
+// the content width; tab 2 and tab 3 are followed by a separator, a dummy
+// r(s) high one spacing below the tab.
+struct SectionsColumnCase {
+    int Percent;
+    ImRect Tabs[4];
+    ImRect Separators[2];
+    float Rounding;  // the highlight's
+};
+const SectionsColumnCase kSectionsColumn[] = {
+    {100,
+     {{70, 130, 110, 170}, {70, 180, 110, 220}, {70, 230, 110, 270}, {70, 291, 110, 331}},
+     // Half the content width (40) centred on the column's centre (90).
+     {{80, 280, 100, 281}, {80, 341, 100, 342}},
+     6},
+    {125,
+     // Column 75 wide from y 135, padding and spacing 13: tabs 49 square.
+     {{73, 148, 122, 197}, {73, 210, 122, 259}, {73, 272, 122, 321}, {73, 348, 122, 397}},
+     // Half of 49 centred on 97.5.
+     {{85.25f, 334, 109.75f, 335}, {85.25f, 410, 109.75f, 411}},
+     8},
+};
+
+class SectionsColumnTest : public MainWindowTest {
+protected:
+    // The interface at this scale, settled (the highlight has glided onto
+    // the selected tab), with the mouse away from it.
+    const ImGuiWindow* Settled(int percent)
+    {
+        ResetProgramState();
+        gKitState->ScalePercent = percent;
+        Ui.MoveMouse(ImVec2(1270, 790));
+        Ui.Frames(90, RenderMainWindow);
+        const ImGuiWindow* column = SectionsColumn();
+        EXPECT_NE(column, nullptr);
+        return column;
+    }
+};
+
+// The highlight square behind the selected tab: inset from the column's
+// sides by its padding (the tab's own square), TabHighlight coloured,
+// rounded on every corner.
+TEST_F(SectionsColumnTest, TheHighlightIsTheSelectedTabsSquareInItsColour)
+{
+    for (const SectionsColumnCase& c : kSectionsColumn) {
+        const ImGuiWindow* column = Settled(c.Percent);
+        ASSERT_NE(column, nullptr);
+        const ImU32 colour = Packed((*gKitColorTable)[KitColor_TabHighlight]);
+        ImRect box(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX));
+        for (const ImDrawVert& v : column->DrawList->VtxBuffer)
+            if ((v.col & ~IM_COL32_A_MASK) == (colour & ~IM_COL32_A_MASK) && (v.col & IM_COL32_A_MASK) != 0) {
+                EXPECT_EQ(v.col, colour) << c.Percent;
+                box.Add(v.pos);
+            }
+        // Anti-aliasing puts a fill's opaque vertices half a pixel inside.
+        const ImRect& tab = c.Tabs[0];
+        const float tolerance = 0.01f;
+        EXPECT_NEAR(box.Min.x, tab.Min.x + 0.5f, tolerance) << c.Percent;
+        EXPECT_NEAR(box.Min.y, tab.Min.y + 0.5f, tolerance) << c.Percent;
+        EXPECT_NEAR(box.Max.x, tab.Max.x - 0.5f, tolerance) << c.Percent;
+        EXPECT_NEAR(box.Max.y, tab.Max.y - 0.5f, tolerance) << c.Percent;
+        // Rounded corners: the opaque vertex nearest to each corner of the
+        // square lies on the arc's middle, r(sqrt 2 - 1) from the corner, and
+        // half a pixel further in.
+        const ImVec2 corners[] = {tab.Min, ImVec2(tab.Max.x, tab.Min.y), tab.Max, ImVec2(tab.Min.x, tab.Max.y)};
+        for (const ImVec2& corner : corners) {
+            float nearest = FLT_MAX;
+            for (const ImDrawVert& v : column->DrawList->VtxBuffer)
+                if (v.col == colour)
+                    nearest = ImMin(nearest, std::sqrt(ImLengthSqr(v.pos - corner)));
+            EXPECT_NEAR(nearest, c.Rounding * (std::sqrt(2.0f) - 1) + 0.5f, 0.1f) << c.Percent;
+        }
+    }
+}
+
+// A separator line, Border coloured, r(s) high and half the content width
+// long, one spacing below each tab whose section has one (tabs 2 and 3) and
+// nowhere else.
+TEST_F(SectionsColumnTest, SeparatorsFollowTheTabsOfSectionsThatHaveOne)
+{
+    for (const SectionsColumnCase& c : kSectionsColumn) {
+        const ImGuiWindow* column = Settled(c.Percent);
+        ASSERT_NE(column, nullptr);
+        const ImU32 border = Packed((*gKitColorTable)[KitColor_Border]);
+        std::vector<ImRect> lines;
+        const ImVector<ImDrawVert>& vertices = column->DrawList->VtxBuffer;
+        for (int i = 0; i < vertices.Size; i++)
+            if ((vertices[i].col & ~IM_COL32_A_MASK) == (border & ~IM_COL32_A_MASK)) {
+                // A plain rectangle: four vertices, exact, opaque.
+                ASSERT_LE(i + 4, vertices.Size);
+                ImRect line(vertices[i].pos, vertices[i].pos);
+                for (int k = i; k < i + 4; k++) {
+                    EXPECT_EQ(vertices[k].col, border) << c.Percent;
+                    line.Add(vertices[k].pos);
+                }
+                lines.push_back(line);
+                i += 3;
+            }
+        ASSERT_EQ(lines.size(), 2u) << c.Percent;
+        for (int k = 0; k < 2; k++) {
+            EXPECT_EQ(lines[k].Min, c.Separators[k].Min) << c.Percent << " separator " << k;
+            EXPECT_EQ(lines[k].Max, c.Separators[k].Max) << c.Percent << " separator " << k;
+        }
+    }
+}
+
+// Each tab shows its section's letter in the 12 px icon font, centred in
+// its square: accent on the selected tab, dimmed text on the others.
+TEST_F(SectionsColumnTest, TabLabelsAreTheIconLettersCentredInTheSelectedOrDimColour)
+{
+    for (const SectionsColumnCase& c : kSectionsColumn)
+        for (int selected : {0, 2}) {
+            ResetProgramState();
+            gKitState->ScalePercent = c.Percent;
+            gUiState->Sections.Selected = selected;
+            gUiState->DisplayedSection = selected;
+            Ui.MoveMouse(ImVec2(1270, 790));
+            Ui.Frames(90, RenderMainWindow);
+            const ImGuiWindow* column = SectionsColumn();
+            ASSERT_NE(column, nullptr);
+            ImFont* icon = GetCachedFont(*gFontCache, gIconFontTtf, 12);
+            ASSERT_NE(icon, nullptr);
+            for (int i = 0; i < 4; i++) {
+                const std::string& letter = gUiState->Sections.Items[i].Icon;
+                const ImU32 colour = Packed((*gKitColorTable)[i == selected ? KitColor_Accent : KitColor_TextDim]);
+                const std::vector<ImDrawVert> expected = ClippedTextVertices(
+                    icon, c.Tabs[i].Min, c.Tabs[i].Max, colour, letter.c_str(), ImVec2(0.5f, 0.5f));
+                ASSERT_FALSE(expected.empty());
+                const std::vector<TextPlace> places = FindText(column->DrawList, expected);
+                EXPECT_TRUE(HasPlace(places, colour)) << c.Percent << "% selected " << selected << ", tab " << i
+                                                      << " \"" << letter << "\" " << DescribePlaces(places);
+            }
+        }
 }
 
 }  // namespace

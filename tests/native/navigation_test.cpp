@@ -1,11 +1,15 @@
 // Navigation through the real main window: tabs, the tree, the two fades,
 // per-section page memory, the tab highlight and where a drag moves the window.
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "header_bar.h"
+#include "kit_colors.h"
 #include "kit_state.h"
 #include "main_window.h"
 #include "support/kit_fixture.h"
@@ -161,6 +165,86 @@ TEST_F(NavigationTest, OnlyTheLogoCellBreadcrumbAndEmptyContentMoveTheWindow)
         const ImVec2 moved = window->Pos - start;
         EXPECT_EQ(moved, c.moves ? ImVec2(20, 10) : ImVec2(0, 0)) << c.from.x << ", " << c.from.y;
     }
+}
+
+// The windows drawn this frame whose names contain `part`; a child window's
+// name is its parent's, "/", its own and its ID, so a child's children are
+// found with it.
+std::vector<const ImGuiWindow*> WindowsWith(const char* part)
+{
+    std::vector<const ImGuiWindow*> found;
+    for (const ImGuiWindow* window : GImGui->Windows)
+        if (window->Active && std::strstr(window->Name, part) != nullptr)
+            found.push_back(window);
+    return found;
+}
+
+// The highest vertex alpha those windows drew, as a byte; counting only the
+// vertices with the red, green and blue of `only` when it is given.
+int MaxAlpha(const std::vector<const ImGuiWindow*>& windows, std::optional<ImU32> only = std::nullopt)
+{
+    int alpha = -1;
+    for (const ImGuiWindow* window : windows)
+        for (const ImDrawVert& v : window->DrawList->VtxBuffer)
+            if (!only || (v.col & ~IM_COL32_A_MASK) == (*only & ~IM_COL32_A_MASK))
+                alpha = std::max(alpha, static_cast<int>(v.col >> IM_COL32_A_SHIFT));
+    return alpha;
+}
+
+int AlphaByte(float alpha)
+{
+    return static_cast<int>(alpha * 255 + 0.5f);
+}
+
+// The search field's vertex colours, in drawing order.
+std::vector<ImU32> SearchFieldColours()
+{
+    std::vector<ImU32> colours;
+    for (const ImGuiWindow* window : GImGui->Windows)
+        if (window->Active && std::strstr(window->Name, "/search_") != nullptr)
+            for (const ImDrawVert& v : window->DrawList->VtxBuffer)
+                colours.push_back(v.col);
+    return colours;
+}
+
+// During the section fade, the page fade and both at once: the tree fades
+// with the section, the content with the product of both fades, the
+// breadcrumb (drawn before the fades move this frame) with the section; the
+// search field keeps every colour it has at rest.
+TEST_F(NavigationTest, TheSearchFieldStaysOpaqueWhileTreeBreadcrumbAndContentFade)
+{
+    const UiState& ui = *gUiState;
+    const std::vector<ImU32> field_at_rest = SearchFieldColours();
+    ASSERT_FALSE(field_at_rest.empty());
+    const ImU32 text = ImGui::ColorConvertFloat4ToU32((*gKitColorTable)[KitColor_Text]);
+    bool section_seen = false, page_seen = false, both_seen = false;
+    auto observe = [&](int frames) {
+        for (int i = 0; i < frames; i++) {
+            const float section_before = ui.Kit.SectionAlpha;
+            Frame();
+            const float section = ui.Kit.SectionAlpha;
+            const float page = ui.Kit.PageAlpha;
+            section_seen |= section < 1 && page == 1;
+            page_seen |= page < 1 && section == 1;
+            both_seen |= page < 1 && section < 1;
+            const std::string at = "section " + std::to_string(section) + ", page " + std::to_string(page);
+            EXPECT_EQ(SearchFieldColours(), field_at_rest) << at;
+            EXPECT_NEAR(MaxAlpha(WindowsWith("/seb_sections_child_")), AlphaByte(section), 1) << at;
+            EXPECT_NEAR(MaxAlpha(WindowsWith("Corvane Optimizer/content_")), AlphaByte(page * section), 1) << at;
+            EXPECT_NEAR(MaxAlpha({ImGui::FindWindowByName("Corvane Optimizer")}, text), AlphaByte(section_before), 1)
+                << at;
+        }
+    };
+    Click(LastTreeEntry());  // "System Info": the page fades
+    observe(2);
+    Click(Tab(1));  // and the section too, while the page fades back in
+    observe(2);
+    Settle();
+    Click(Tab(2));  // the section alone
+    observe(3);
+    EXPECT_TRUE(section_seen);
+    EXPECT_TRUE(page_seen);
+    EXPECT_TRUE(both_seen);
 }
 
 }  // namespace

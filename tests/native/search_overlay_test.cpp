@@ -1,11 +1,15 @@
+#include <cfloat>
 #include <cstring>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "element_registry.h"
+#include "kit_colors.h"
 #include "main_window.h"
 #include "search_overlay.h"
 #include "search_state.h"
+#include "support/draw_inspect.h"
 #include "support/kit_fixture.h"
 
 namespace {
@@ -146,6 +150,44 @@ TEST_F(SearchOverlayTest, AResultOfAnotherKindThanItsRegistrationIsSkipped)
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->Value, 0.5f);
     EXPECT_EQ(Panel()->ContentSize.y, 0) << "a row was drawn";
+}
+
+// The dimming layer fills the main window with the window background at
+// 0.8 of the overlay's alpha, through the fade-in and when fully open.
+TEST_F(SearchOverlayTest, TheDimmingLayerIsTheWindowBackgroundAtFourFifthsOfTheOverlaysAlpha)
+{
+    const ImU32 background = Packed((*gKitColorTable)[KitColor_WindowBg]);
+    auto dimming = [&] {
+        const ImGuiWindow* layer = nullptr;
+        for (const ImGuiWindow* window : GImGui->Windows)
+            if (window->Active && std::strstr(window->Name, "/dimming window_") != nullptr && layer == nullptr)
+                layer = window;  // the layer, not the panel inside it
+        ImRect box(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX));
+        int alpha = -1;
+        if (layer != nullptr)
+            for (const ImDrawVert& v : layer->DrawList->VtxBuffer)
+                if ((v.col & ~IM_COL32_A_MASK) == (background & ~IM_COL32_A_MASK) && (v.col & IM_COL32_A_MASK) != 0) {
+                    const int a = static_cast<int>(v.col >> IM_COL32_A_SHIFT);
+                    EXPECT_TRUE(alpha == -1 || alpha == a) << "one alpha over the whole layer";
+                    alpha = a;
+                    box.Add(v.pos);
+                }
+        return std::pair<ImRect, int>(box, alpha);
+    };
+    Click(kField);
+    int fading = 0;
+    while (Search().Alpha < 1) {
+        const float alpha = Search().Alpha;
+        EXPECT_NEAR(dimming().second, static_cast<int>(0.8f * alpha * 255 + 0.5f), 1) << alpha;
+        fading++;
+        Frames(1);
+        ASSERT_LT(fading, 30);
+    }
+    EXPECT_GT(fading, 2);
+    const auto [box, alpha] = dimming();
+    EXPECT_EQ(alpha, 204);
+    // Over the whole main window; anti-aliasing insets the opaque vertices.
+    ExpectNear(box, ImRect(60.5f, 60.5f, 979.5f, 639.5f));
 }
 
 TEST(SearchQuery, IsReadUpToTheTerminatorAndNeverPastTheBuffer)

@@ -1,5 +1,9 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
+#include "embedded_fonts.h"
+#include "font_cache.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_state.h"
@@ -7,6 +11,7 @@
 #include "sidebar.h"
 #include "support/draw_inspect.h"
 #include "support/kit_fixture.h"
+#include "support/text_vertices.h"
 #include "widget_anim_map.h"
 
 namespace {
@@ -44,6 +49,13 @@ protected:
             KitSetCursorScreenPos(gKitState->TreeCursor);
             Button = SubSectionButton("Network", 3, &Selected, false);
             EndKitChild();
+            if (Covered) {
+                // A child over the whole tree, opened last like the search
+                // overlay's dimming layer.
+                KitSetCursorScreenPos(ImVec2(0, 0));
+                BeginKitChild("cover", ImVec2(200, 500), ImVec2(0, 0), ImVec2(0, 0), 0);
+                EndKitChild();
+            }
             ImGui::End();
         });
     }
@@ -71,6 +83,7 @@ protected:
         return clicked;
     }
 
+    bool Covered = false;
     int Selected = 0;
     ImGuiID Group = 0;
     bool GroupOpened = false;
@@ -156,6 +169,55 @@ TEST_F(SidebarTest, PageClickWritesTheIndexAndTheColourFollowsFromTheNextFrame)
     EXPECT_NEAR(FindAnimRecord<SubSectionButtonAnim>(id).IconColor.z, TableColor(KitColor_Accent).z, 1e-3);
 }
 
+// The group's header strip is the top w pixels of its item, w the width of
+// the 10 px "L" glyph: a click anywhere in it toggles the group, a click
+// below it (still inside the item) or beside it does not. The strip takes
+// its click even under a window lying over the tree, which keeps every
+// other click from the tree's entries.
+TEST_F(SidebarTest, OnlyTheHeaderStripTogglesTheGroupEvenUnderAWindowAboveIt)
+{
+    for (int i = 0; i < 3; i++)
+        TreeFrame();
+    ASSERT_FALSE(GroupOpened);
+    ImFont* icon = GetCachedFont(*gFontCache, gIconFontTtf, 10);
+    ASSERT_NE(icon, nullptr);
+    const float w = WholeTextWidth(icon, "L");
+    const ImRect item = GroupHeader;
+    ASSERT_EQ(item.GetHeight(), w + 3) << "a closed group's item: the strip and 3 px";
+    struct Case {
+        ImVec2 at;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {item.Min, true},
+        {ImVec2(item.Max.x - 1, item.Min.y + w - 1), true},
+        {ImVec2(item.Min.x + 20, item.Min.y + w), false},
+        {ImVec2(item.Min.x + 20, item.Max.y - 1), false},
+        {ImVec2(item.Max.x, item.Min.y + 1), false},
+        {ImVec2(item.Min.x - 1, item.Min.y + 1), false},
+        {ImVec2(item.Min.x + 20, item.Min.y - 1), false},
+    };
+    for (bool covered : {false, true}) {
+        Covered = covered;
+        bool open = GroupAnim().Open;
+        for (const Case& c : cases) {
+            Click(c.at);
+            open ^= c.toggles;
+            EXPECT_EQ(GroupAnim().Open, open) << (covered ? "covered, " : "") << c.at.x - item.Min.x << ", "
+                                               << c.at.y - item.Min.y << " from the item's corner";
+        }
+    }
+    // Under the cover no entry takes a click.
+    ASSERT_TRUE(Covered);
+    const ImVec2 page = Button.Bb.Min + ImVec2(5, 5);
+    Ui.MoveMouse(page);
+    TreeFrame();
+    EXPECT_FALSE(Click(page));
+    ASSERT_NE(GImGui->HoveredWindow, nullptr);
+    EXPECT_NE(std::strstr(GImGui->HoveredWindow->Name, "/cover_"), nullptr) << GImGui->HoveredWindow->Name;
+    EXPECT_EQ(Selected, 0);
+}
+
 // In the frame a fade reaches 0 the tree window is begun at alpha 0 and the
 // library stacks every item on one spot: no header or page takes a click.
 TEST_F(SidebarTest, NothingTakesAClickWhileTheTreeWindowSkipsItsItems)
@@ -212,7 +274,20 @@ TEST_F(SidebarTest, TabsAreSquaresThatSelectAndShowTheirWholeLabel)
         });
     };
     frame();
+    frame();
     EXPECT_EQ(tabs[0].Size, ImVec2(40, 40));
+    // The whole label, "##" and all, in the 12 px icon font, centred.
+    ImFont* icon = GetCachedFont(*gFontCache, gIconFontTtf, 12);
+    ASSERT_NE(icon, nullptr);
+    const ImU32 dim = Packed(TableColor(KitColor_TextDim));
+    const std::vector<ImDrawVert> whole =
+        ClippedTextVertices(icon, tabs[1].Bb.Min, tabs[1].Bb.Max, dim, "B##x", ImVec2(0.5f, 0.5f));
+    const std::vector<ImDrawVert> cut =
+        ClippedTextVertices(icon, tabs[1].Bb.Min, tabs[1].Bb.Max, dim, "B", ImVec2(0.5f, 0.5f));
+    ASSERT_FALSE(whole.empty());
+    ASSERT_NE(whole[0].pos.x, cut[0].pos.x) << "the two labels must look different";
+    const std::vector<TextPlace> places = FindText(WindowDrawList("tabs"), whole);
+    EXPECT_TRUE(HasPlace(places, dim)) << DescribePlaces(places);
     Ui.MoveMouse(ImVec2(20, tabs[1].Bb.Min.y + 20));
     Ui.MouseButton(0, true);
     frame();
