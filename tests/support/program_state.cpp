@@ -22,10 +22,10 @@
 void ResetProgramState()
 {
     *gUiState = UiState();
-    gFontCache->Records.clear();
-    gKitStyleVarStack.clear();
-    gKitColorStack.clear();
-    gWidgetAnimMap->Records.clear();
+    *gFontCache = FontCache();
+    gKitStyleVarStack = {};
+    gKitColorStack = {};
+    *gWidgetAnimMap = WidgetAnimMap();  // a new map: a cleared one keeps its buckets
     *gElementRegistry = ElementRegistry();
     gElementsRegistered = false;
     *gNotificationManager = NotificationManager();
