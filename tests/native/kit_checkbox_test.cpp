@@ -7,6 +7,7 @@
 #include "element_registry.h"
 #include "kit_checkbox.h"
 #include "kit_colors.h"
+#include "kit_layout.h"
 #include "support/draw_inspect.h"
 #include "support/kit_fixture.h"
 #include "support/text_vertices.h"
@@ -160,6 +161,36 @@ TEST_F(KitCheckboxTest, TheEntranceReplaysWhileAFadeIsAtZero)
         Frames(90);
         EXPECT_GT(record.KnobX, 9.9f);
     }
+}
+
+// A row outside its window's clip draws nothing (a long list of search
+// results stays cheap) but still animates, so it shows its value when
+// scrolled back into view.
+TEST_F(KitCheckboxTest, ARowOutsideTheClipIsNotDrawnButKeepsAnimating)
+{
+    const auto frame = [this](float window_height) {
+        Ui.Frame([&] {
+            BeginTestWindow("short", ImVec2(100, 100), ImVec2(300, window_height));
+            KitDummy(ImVec2(10, 40));
+            KeyBind bind;
+            Row = KitCheckbox("Disable Telemetry", &Value, false, &bind);
+            ImGui::End();
+        });
+    };
+    frame(20);
+    ASSERT_FALSE(Row.Visible);
+    const int empty = WindowDrawList("short")->VtxBuffer.Size;
+    Value = true;
+    for (int i = 0; i < 60; i++)
+        frame(20);
+    EXPECT_EQ(WindowDrawList("short")->VtxBuffer.Size, empty);
+    EXPECT_GT(Record().KnobX, 9.9f);
+    EXPECT_EQ(Record().T, 1.0f);
+
+    frame(200);
+    EXPECT_TRUE(Row.Visible);
+    EXPECT_GT(WindowDrawList("short")->VtxBuffer.Size, empty);
+    EXPECT_EQ(KnobOf(WindowDrawList("short")).Alpha, 1.0f);
 }
 
 // Below the animation speeds' frame rates an unclamped step overshoots and
