@@ -393,8 +393,10 @@ TEST_P(KitWindowDifferentialTest, KitLayoutEqualsTheLibrarys)
 {
     const LayoutCase& c = GetParam();
     // Held out: the first frames. The kit's room for the bar follows last
-    // frame's scroll range, so it opens a frame after the library's, and a
-    // window without a size fits its content only in its first frames.
+    // frame's scroll range, so it opens a frame after the library's. (And
+    // while a window without a size fits its content in its first frames,
+    // the kit decides its bars from last frame's size where the library
+    // takes the size it fits to; no kit window is begun without a size.)
     for (int i = 0; i < 4; i++)
         Frame();
     if (c.Scroll != Scrolled::None) {
