@@ -58,8 +58,8 @@ bool KitPlaceItem(const ImVec2& size, ImGuiID id, ImRect* out_bb)
 
 void KitDummy(const ImVec2& size)
 {
-    if (!ImGui::GetCurrentWindow()->SkipItems)
-        KitPlaceItem(size, 0, nullptr);
+    const LendItemSpacing lend;
+    ImGui::Dummy(size);
 }
 
 void KitEndGroup()
@@ -82,13 +82,8 @@ void KitSetNextWindowSize(const ImVec2& size)
 ImVec2 KitCalcTextSize(ImFont* font, const char* text, float wrap_width)
 {
     ImGui::PushFont(font);
-    ImGuiContext& g = *GImGui;
-    ImVec2 size(0.0f, g.FontSize);
-    if (text != nullptr) {
-        // The whole string: no "##" cut, unlike the library's CalcTextSize.
-        size = g.Font->CalcTextSizeA(g.FontSize, FLT_MAX, wrap_width, text, nullptr);
-        size.x = IM_TRUNC(size.x + 0.99999f);
-    }
+    // The whole string: no "##" cut.
+    const ImVec2 size = ImGui::CalcTextSize(text, nullptr, false, wrap_width);
     ImGui::PopFont();
     return size;
 }

@@ -139,14 +139,11 @@ void ReserveScrollbarRoom(ImGuiWindow* window, WindowAnim& anim, float scroll_ma
         window->DecoOuterSizeY2 += style.ScrollbarSpacing + style.ScrollbarPadding.y;
 }
 
-// The rectangle a window is clipped by in its parent (or the screen).
+// The rectangle a window is clipped by in its parent (or the screen): the
+// library's begin pushed it first on the window's list, under the inner one.
 ImRect HostRect(const ImGuiWindow* window)
 {
-    const ImGuiWindowFlags flags = window->Flags;
-    const bool child_tooltip = (flags & ImGuiWindowFlags_ChildWindow) && (flags & ImGuiWindowFlags_Tooltip);
-    if ((flags & ImGuiWindowFlags_ChildWindow) && !(flags & ImGuiWindowFlags_Popup) && !child_tooltip)
-        return window->ParentWindow->ClipRect;
-    return window->Viewport->GetMainRect();
+    return ImRect(window->DrawList->_ClipRectStack.front());
 }
 
 // An edge moved by `inset` and put on the pixel it rounds to.
