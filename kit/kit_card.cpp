@@ -10,7 +10,6 @@
 #include "kit_metrics.h"
 #include "kit_state.h"
 #include "kit_style.h"
-#include "legacy_window_flags.h"
 #include "round_half_away.h"
 #include "widget_anim_map.h"
 
@@ -18,8 +17,10 @@ namespace {
 
 constexpr ImGuiWindowFlags kCardWindowFlags =
     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysUseWindowPadding | kLegacyNavFlattened;
-static_assert(static_cast<unsigned>(kCardWindowFlags) == 0xC000011Cu);
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NavFlattened;
+static_assert(kCardWindowFlags == 0x80011C);
+// Padded although borderless.
+constexpr ImGuiChildFlags kCardChildFlags = ImGuiChildFlags_AlwaysUseWindowPadding;
 
 }  // namespace
 
@@ -50,7 +51,7 @@ void BeginCard(std::string_view title)
     KitPushStyleVar(KitStyleVar_WindowPadding,
                     ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)));
     const DerivedName name(title.data(), "content_child");
-    KitBeginChildEx(name.c_str(), window->GetID(name.c_str()), ImVec2(anim.Width, anim.Height), ImGuiChildFlags_None,
+    KitBeginChildEx(name.c_str(), window->GetID(name.c_str()), ImVec2(anim.Width, anim.Height), kCardChildFlags,
                     kCardWindowFlags);
     KitPushStyleVar(KitStyleVar_ItemSpacing,
                     ImVec2(KitMetric(KitMetric_CardSpacingX), KitMetric(KitMetric_CardSpacingY)));

@@ -10,11 +10,6 @@
 
 namespace {
 
-// Window flag bits the kit's callers use in their older meaning: bit 30 asks
-// for window padding on a borderless child, bit 31 for flattened navigation.
-constexpr ImGuiWindowFlags kLegacyAlwaysUseWindowPadding = 1 << 30;
-constexpr ImGuiWindowFlags kLegacyNavFlattened = static_cast<ImGuiWindowFlags>(1u << 31);
-
 // A child's window is remembered in its parent's storage under a key made
 // from the child's id, so that the child's long name is hashed only by the
 // library's begin, not a second time to find the window before it.
@@ -47,13 +42,9 @@ bool IsNavFlattened(const ImGuiWindow* child)
     return (child->Flags & ImGuiWindowFlags_NavFlattened) != 0;
 }
 
-// The child flags the caller's window flags ask for: bit 30 for window
-// padding on a borderless child. An automatic size on an axis rules out
-// resizing by hand on it.
-ImGuiChildFlags EffectiveChildFlags(ImGuiChildFlags child_flags, ImGuiWindowFlags window_flags)
+// An automatic size on an axis rules out resizing by hand on it.
+ImGuiChildFlags EffectiveChildFlags(ImGuiChildFlags child_flags)
 {
-    if (window_flags & kLegacyAlwaysUseWindowPadding)
-        child_flags |= ImGuiChildFlags_AlwaysUseWindowPadding;
     if (child_flags & ImGuiChildFlags_AutoResizeX)
         child_flags &= ~ImGuiChildFlags_ResizeX;
     if (child_flags & ImGuiChildFlags_AutoResizeY)
@@ -64,10 +55,6 @@ ImGuiChildFlags EffectiveChildFlags(ImGuiChildFlags child_flags, ImGuiWindowFlag
 ImGuiWindowFlags EffectiveWindowFlags(ImGuiWindowFlags window_flags, ImGuiChildFlags child_flags,
                                       const ImGuiWindow* parent)
 {
-    // Bit 31 asks for flattened navigation, which this library keeps as a
-    // window flag.
-    if (window_flags & kLegacyNavFlattened)
-        window_flags |= ImGuiWindowFlags_NavFlattened;
     window_flags |= ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_NoTitleBar;
     window_flags |= parent->Flags & ImGuiWindowFlags_NoMove;  // a fixed parent holds its children fixed
     constexpr ImGuiChildFlags kSizesItself =
@@ -176,7 +163,7 @@ bool KitBeginChildEx(const char* name, ImGuiID id, const ImVec2& size_arg, ImGui
     IM_ASSERT(id != 0);
     ImGuiContext& g = *GImGui;
     ImGuiWindow* parent = g.CurrentWindow;
-    child_flags = EffectiveChildFlags(child_flags, window_flags);
+    child_flags = EffectiveChildFlags(child_flags);
     window_flags = EffectiveWindowFlags(window_flags, child_flags, parent);
 
     g.NextWindowData.Flags |= ImGuiNextWindowDataFlags_HasChildFlags;
@@ -222,9 +209,8 @@ void BeginKitChild(std::string_view label, const ImVec2& size, const ImVec2& win
 {
     KitPushStyleVar(KitStyleVar_WindowPadding, window_padding);
     const ImGuiID id = ImGui::GetCurrentWindow()->GetID(label.data());
-    KitBeginChildEx(label.data(), id, size, ImGuiChildFlags_None,
-                    flags | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                        kLegacyAlwaysUseWindowPadding);
+    KitBeginChildEx(label.data(), id, size, ImGuiChildFlags_AlwaysUseWindowPadding,
+                    flags | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
     KitPushStyleVar(KitStyleVar_ItemSpacing, item_spacing);
 }
 

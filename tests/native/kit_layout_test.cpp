@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kit_card.h"
 #include "kit_layout.h"
+#include "kit_metrics.h"
 #include "kit_style.h"
 #include "kit_window.h"
 #include "support/kit_fixture.h"
@@ -188,20 +190,25 @@ TEST_F(KitLayoutTest, ChildWindowNamesAreTheLibraryFormatAtEveryLength)
     }
 }
 
-TEST_F(KitLayoutTest, LegacyFlagBitsBecomePaddingAndFlattenedNavigation)
+// Cards ask for padding and flattened navigation with the library's own
+// flags, and kit children for padding, borderless as they are.
+TEST_F(KitLayoutTest, CardsAndKitChildrenArePaddedAndCardsNavigateFlattened)
 {
-    InHost([](ImGuiWindow* host) {
-        const ImGuiWindowFlags card_flags = static_cast<ImGuiWindowFlags>(0xC000011Cu);
-        KitPushStyleVar(KitStyleVar_WindowPadding, ImVec2(15, 15));
-        KitBeginChildEx("Xcontent_child", host->GetID("Xcontent_child"), ImVec2(100, 40), ImGuiChildFlags_None,
-                        card_flags);
+    InHost([](ImGuiWindow*) {
+        BeginCard("Tweaks");
         ImGuiWindow* card = ImGui::GetCurrentWindow();
-        EXPECT_EQ(card->WindowPadding, ImVec2(15, 15));
+        EXPECT_EQ(card->WindowPadding, ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)));
         EXPECT_TRUE(card->ChildFlags & ImGuiChildFlags_AlwaysUseWindowPadding);
         EXPECT_TRUE(card->Flags & ImGuiWindowFlags_NavFlattened);
         EXPECT_TRUE(card->Flags & ImGuiWindowFlags_NoResize);
-        KitEndChild();
-        KitPopStyleVar(1);
+        EndKitChild();
+
+        BeginKitChild("plain", ImVec2(100, 40), ImVec2(15, 15), ImVec2(0, 0), 0);
+        ImGuiWindow* child = ImGui::GetCurrentWindow();
+        EXPECT_EQ(child->WindowPadding, ImVec2(15, 15));
+        EXPECT_TRUE(child->ChildFlags & ImGuiChildFlags_AlwaysUseWindowPadding);
+        EXPECT_FALSE(child->Flags & ImGuiWindowFlags_NavFlattened);
+        EndKitChild();
     });
 }
 
