@@ -52,7 +52,7 @@ ImU32 TableColor(int entry)
 void DrawTabSeparator(ImGuiWindow* column)
 {
     KitDummy(ImVec2(0, KitScaled(kHairline)));
-    const float quarter = KitGetContentRegionAvail().x / 4;
+    const float quarter = ImGui::GetContentRegionAvail().x / 4;
     const ImRect& line = GImGui->LastItemData.Rect;
     const float cx = column->Rect().GetCenter().x;
     DrawRectFilled(column->DrawList, ImVec2(cx - quarter, line.Min.y), ImVec2(cx + quarter, line.Max.y),
@@ -69,7 +69,7 @@ void DrawSectionTabs(UiState& ui)
 
     AnimateFloat(&gTabHighlightAnimY, ui.TabHighlightY, kSpeedHighlight, AnimateMode_Lerp);
     const float pad = KitMetric(KitMetric_TabsPaddingX);
-    const float side = KitGetContentRegionAvail().x;
+    const float side = ImGui::GetContentRegionAvail().x;
     MemoRectFilled(column->DrawList, FindAnimRecord<DrawMemo>(column->GetID("##tab_highlight")),
                    column->Pos + ImVec2(pad, gTabHighlightAnimY),
                    column->Pos + ImVec2(column->Size.x - pad, gTabHighlightAnimY + side),
@@ -193,16 +193,16 @@ void RenderMainWindow()
     RenderNotifications();
 
     UiState& ui = *gUiState;
-    KitSetNextWindowSize(ImVec2(KitScaled(ui.WindowSize.x), KitScaled(ui.WindowSize.y)));
+    ImGui::SetNextWindowSize(ImVec2(KitScaled(ui.WindowSize.x), KitScaled(ui.WindowSize.y)));
     KitBegin("Corvane Optimizer", nullptr, ui.WindowFlags);
     ProcessElementKeybinds(*gElementRegistry);
     ApplyStyleScale();  // the main window itself was laid out with last frame's style
     HeaderBar();
 
-    KitSetCursorPosY(KitScaled(ui.HeaderHeight));
+    ImGui::SetCursorPosY(KitScaled(ui.HeaderHeight));
     DrawSectionTabs(ui);
     KitSameLine(0, -1);
-    KitSetCursorPosY(0);
+    ImGui::SetCursorPosY(0);
     DrawSubPageColumn(ui);
     RunPageFade(ui);
     DrawContent(ui);

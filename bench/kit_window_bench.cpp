@@ -36,13 +36,13 @@ struct Stress {
             CardNames.push_back("Card " + std::to_string(i) + "content_child");
     }
 
-    float CardWidth() const { return (KitGetContentRegionAvail().x - 12) * 0.5f; }
+    float CardWidth() const { return (ImGui::GetContentRegionAvail().x - 12) * 0.5f; }
     static float CardHeight() { return kRowsPerCard * kRowHeight + 30; }
 
     void DrawKit()
     {
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        KitSetNextWindowSize(kWindowSize);
+        ImGui::SetNextWindowSize(kWindowSize);
         KitBegin("kit stress", nullptr, kOuterFlags);
         BeginKitChild("content", ImVec2(0, 0), ImVec2(12, 12), ImVec2(12, 12), 0);
         Content = ImGui::GetCurrentWindow();
@@ -54,7 +54,7 @@ struct Stress {
             KitPushStyleVar(KitStyleVar_ItemSpacing, ImVec2(15, 0));
             for (int row = 0; row < kRowsPerCard; row++) {
                 ImGui::PushID(row);
-                KitInvisibleButton("row", ImVec2(KitGetContentRegionAvail().x, kRowHeight));
+                KitInvisibleButton("row", ImVec2(ImGui::GetContentRegionAvail().x, kRowHeight));
                 ImGui::PopID();
             }
             EndKitChild();

@@ -14,7 +14,7 @@
 
 static KitItem BeginColorButton(std::string_view label)
 {
-    return BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_ColorButtonHeight)));
+    return BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_ColorButtonHeight)));
 }
 
 // Frame, outline, and the accent over them by `lit`.

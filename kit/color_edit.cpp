@@ -68,7 +68,7 @@ void DrawHeader(ColorEditMemos& memos, ImGuiWindow* popup, std::string_view labe
 {
     const KitColorTable& colors = *gKitColorTable;
     const float s = gKitState->Scale;
-    KitDummy(ImVec2(KitGetContentRegionAvail().x,
+    KitDummy(ImVec2(ImGui::GetContentRegionAvail().x,
                     KitScaled(KitMetricBase(KitMetric_ColorPopupHeaderHeight) -
                            KitMetricBase(KitMetric_ColorPopupSpacingY))));
     ImDrawList* dl = popup->DrawList;
@@ -90,7 +90,7 @@ void DrawHeader(ColorEditMemos& memos, ImGuiWindow* popup, std::string_view labe
 void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
 {
     const float s = gKitState->Scale;
-    const float w = KitGetContentRegionAvail().x;
+    const float w = ImGui::GetContentRegionAvail().x;
     KitInvisibleButton("sv_rect", ImVec2(w, w));
     const ImRect r = LastItemRect();
     const float d = KitMetric(KitMetric_ColorMarkerSize);
@@ -146,7 +146,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
 
     ImGui::BeginGroup();
     if (!has_alpha)  // the one bar beside the middle of the picker button
-        KitSetCursorPosY(ImGui::GetCursorPosY() +
+        ImGui::SetCursorPosY(ImGui::GetCursorPosY() +
                          KitScaled(KitMetricBase(KitMetric_ColorButtonHeight) * 0.5f -
                                 (KitMetricBase(KitMetric_ColorBarHeight) -
                                  2 * KitMetricBase(KitMetric_ColorBarInset)) *
@@ -317,7 +317,7 @@ void ColorEditPopup(std::string_view label, ImVec4* rgba, bool has_alpha, const 
     anim.S = ImClamp(anim.S, 0.001f, 0.999f);
     anim.V = ImClamp(anim.V, 0.001f, 0.999f);
     if (*edited) {
-        KitColorConvertHSVtoRGB(anim.H, anim.S, anim.V, rgba->x, rgba->y, rgba->z);
+        ImGui::ColorConvertHSVtoRGB(anim.H, anim.S, anim.V, rgba->x, rgba->y, rgba->z);
         *edited = false;
     }
 }

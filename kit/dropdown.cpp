@@ -44,7 +44,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
 {
     const KitColorTable& colors = *gKitColorTable;
     const KitItem item =
-        BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_DropdownItemHeight)));
+        BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_DropdownItemHeight)));
     *out = item;
     DropdownAnim& anim = FindAnimRecord<DropdownAnim>(item.Id);
     if (anim.Count < 0)
@@ -114,7 +114,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     KitPushStyleColor(ImGuiCol_Border, ColorWithGlobalAlpha(colors[KitColor_Border], 1));
 
     ImGui::SetNextWindowPos(ImVec2(bb.Min.x, bb.Max.y + KitScaled(anim.Slide)), ImGuiCond_Always, ImVec2(0, 0));
-    KitSetNextWindowSize(
+    ImGui::SetNextWindowSize(
         ImVec2(bb.GetWidth(), KitScaled(static_cast<float>(rows) * KitMetricBase(KitMetric_DropdownRowHeight))));
     char name[32];
     std::snprintf(name, sizeof(name), "dropdown_window%u", item.Id);
@@ -135,7 +135,7 @@ void EndDropdownList()
 KitItem DropdownItem(std::string_view label, bool selected)
 {
     const KitColorTable& colors = *gKitColorTable;
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_DropdownRowHeight)));
+    KitItem item = BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_DropdownRowHeight)));
     DropdownItemAnim& anim = FindAnimRecordMade<DropdownItemAnim>(item.Id, [&] {
         return DropdownItemAnim{0, colors[KitColor_TextDim], {}};
     });

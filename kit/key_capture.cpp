@@ -37,7 +37,7 @@ static int ScanPressedKey()
 KitItem KeySelectBox(std::string_view label, int* key)
 {
     const float s = gKitState->Scale;
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
+    KitItem item = BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     KeySelectAnim& anim = FindAnimRecord<KeySelectAnim>(item.Id);
 
     // A key set from outside the named range has no name: show it as unbound.
@@ -83,7 +83,7 @@ static void DrawModeHalf(ImDrawList* dl, const ImRect& r, float t, const ImVec4&
 
 KitItem KeyModeSwitch(std::string_view label, int* mode)
 {
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
+    KitItem item = BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_KeyBoxHeight)));
     const KitColorTable& colors = *gKitColorTable;
     const ImVec4& frame = colors[KitColor_FrameBg];
     const ImVec4& text = colors[KitColor_Text];

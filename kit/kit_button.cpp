@@ -15,7 +15,7 @@
 KitItem KitButton(std::string_view label)
 {
     const KitColorTable& colors = *gKitColorTable;
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_ButtonHeight)));
+    KitItem item = BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_ButtonHeight)));
     ButtonAnim& anim = FindAnimRecordMade<ButtonAnim>(item.Id, [&] {
         ButtonAnim initial;
         initial.TextColor = colors[KitColor_TextDim];

@@ -58,7 +58,7 @@ KitItem KitCheckbox(std::string_view label, bool* value, bool keybind_enabled, K
 {
     const KitColorTable& colors = *gKitColorTable;
     const ImVec4& dim = colors[KitColor_TextDim];
-    KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_SwitchRowHeight)));
+    KitItem item = BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_SwitchRowHeight)));
     CheckboxAnim& anim = FindAnimRecordMade<CheckboxAnim>(item.Id, [&] {
         CheckboxAnim initial;
         initial.LabelColor = dim;

@@ -70,7 +70,7 @@ ImGuiWindowFlags EffectiveWindowFlags(ImGuiWindowFlags window_flags, ImGuiChildF
 // An axis that sizes itself starts from 0; the others from the room left.
 ImVec2 ChildSize(const ImVec2& size_arg, ImGuiChildFlags child_flags)
 {
-    ImVec2 room = KitGetContentRegionAvail();
+    ImVec2 room = ImGui::GetContentRegionAvail();
     if (child_flags & ImGuiChildFlags_AutoResizeX)
         room.x = 0.0f;
     if (child_flags & ImGuiChildFlags_AutoResizeY)
@@ -168,7 +168,7 @@ bool KitBeginChildEx(const char* name, ImGuiID id, const ImVec2& size_arg, ImGui
 
     g.NextWindowData.Flags |= ImGuiNextWindowDataFlags_HasChildFlags;
     g.NextWindowData.ChildFlags = child_flags;
-    KitSetNextWindowSize(ChildSize(size_arg, child_flags));
+    ImGui::SetNextWindowSize(ChildSize(size_arg, child_flags));
     const char* window_name = ChildWindowName(parent, name, id);
 
     // A child without a border draws none whatever the style says.

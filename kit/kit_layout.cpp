@@ -31,11 +31,6 @@ void KitItemSize(const ImVec2& size, float text_baseline_y)
     ImGui::ItemSize(size, text_baseline_y);
 }
 
-void KitSetCursorPosY(float y)
-{
-    ImGui::SetCursorPosY(y);
-}
-
 void KitSetCursorScreenPos(const ImVec2& pos, int axes)
 {
     ImVec2 cursor = ImGui::GetCursorScreenPos();
@@ -67,16 +62,6 @@ void KitEndGroup()
     // The library's group end lays the group out through its own item size.
     const LendItemSpacing lend;
     ImGui::EndGroup();
-}
-
-ImVec2 KitGetContentRegionAvail()
-{
-    return ImGui::GetContentRegionAvail();
-}
-
-void KitSetNextWindowSize(const ImVec2& size)
-{
-    ImGui::SetNextWindowSize(size, ImGuiCond_Always);
 }
 
 ImVec2 KitCalcTextSize(ImFont* font, const char* text, float wrap_width)

@@ -7,7 +7,6 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 
-void KitSetCursorPosY(float y);
 // axes: 0 sets both coordinates, 2 only y.
 void KitSetCursorScreenPos(const ImVec2& pos, int axes = 0);
 void KitSameLine(float offset_from_start_x = 0.0f, float spacing = -1.0f);
@@ -18,8 +17,6 @@ void KitDummy(const ImVec2& size);
 // rectangle. The caller checks that the window takes items.
 bool KitPlaceItem(const ImVec2& size, ImGuiID id, ImRect* out_bb);
 void KitEndGroup();
-ImVec2 KitGetContentRegionAvail();
-void KitSetNextWindowSize(const ImVec2& size);
 ImVec2 KitCalcTextSize(ImFont* font, const char* text, float wrap_width = -1.0f);
 
 bool KitBeginChildEx(const char* name, ImGuiID id, const ImVec2& size, ImGuiChildFlags child_flags,

@@ -4,7 +4,6 @@
 
 #include "animate.h"
 #include "draw_helpers.h"
-#include "kit_behavior.h"
 #include "kit_colors.h"
 #include "kit_state.h"
 #include "kit_style.h"
@@ -153,7 +152,7 @@ bool KitScrollbarEx(const ImRect& bb_frame, ImGuiID id, ImGuiAxis axis, ImS64* p
     bool hovered = false;
     bool held = false;
     ImGui::ItemAdd(bb_frame, id, nullptr, ImGuiItemFlags_NoNav);
-    KitButtonBehavior(track, id, &hovered, &held, ImGuiButtonFlags_NoNavFocus);
+    ImGui::ButtonBehavior(track, id, &hovered, &held, ImGuiButtonFlags_NoNavFocus);
     if (held && allow_interaction && bar.GrabShare() < 1.0f)
         FollowHeldBar(bar, id, axis, p_scroll_v, size_visible_v);
 

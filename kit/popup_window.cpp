@@ -36,7 +36,7 @@ bool BeginPopupWindow(const char* name, const PopupWindowMetrics& metrics, float
 
     const float half_width = KitScaled(KitMetricBase(metrics.Width) * 0.5f);
     ImGui::SetNextWindowPos(ImVec2(centre_x - half_width, top), ImGuiCond_Always, ImVec2(0, 0));
-    KitSetNextWindowSize(ImVec2(KitMetric(metrics.Width), 0));
+    ImGui::SetNextWindowSize(ImVec2(KitMetric(metrics.Width), 0));
     KitBegin(name, nullptr, kPopupWindowFlags);
     ImGui::FocusWindow(ImGui::GetCurrentWindow());
     return ImGui::IsWindowHovered();

@@ -113,7 +113,7 @@ float ContentHeightOfCurrentWindow()
 
 KitItem SectionTab(std::string_view label, int index, int* selected)
 {
-    const float w = KitGetContentRegionAvail().x;
+    const float w = ImGui::GetContentRegionAvail().x;
     KitItem item = BeginKitItem(DerivedName("section_", label.data()).c_str(), ImVec2(w, w));
     SectionTabAnim& anim = FindAnimRecordMade<SectionTabAnim>(item.Id, [] {
         return SectionTabAnim{Color(KitColor_TextDim), {}};
@@ -134,7 +134,7 @@ void BeginSection(std::string_view title)
     const float w = IconWidth("K");
     const float heading = ScaledFloat(
         KitMetricBase(KitMetric_SectionHeadingHeight) + KitMetricBase(KitMetric_SectionHeadingExtra), s, true);
-    const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, heading + anim.ContentHeight));
+    const KitItem item = BeginKitItem(name.c_str(), ImVec2(ImGui::GetContentRegionAvail().x, heading + anim.ContentHeight));
 
     ImDrawList* dl = gKitState->TreeDrawList;
     DrawGlyph(dl, anim.GlyphMemo, InterfaceFont_SmallIcon, item.Bb, Color(KitColor_Accent), "K", ImVec2(0, 0));
@@ -145,7 +145,7 @@ void BeginSection(std::string_view title)
     MoveToHeadingContent(item.Bb, w);
     // A height of 0 would mean "the rest of the column" to the child code.
     BeginKitChild(DerivedName("section_content_", title.data()).c_str(),
-                  ImVec2(KitGetContentRegionAvail().x, std::max(anim.ContentHeight, 1.0f)), ImVec2(0, 0),
+                  ImVec2(ImGui::GetContentRegionAvail().x, std::max(anim.ContentHeight, 1.0f)), ImVec2(0, 0),
                   ImVec2(0, 0), kTreeChildFlags);
     anim.ContentHeight = ContentHeightOfCurrentWindow();
 }
@@ -159,7 +159,7 @@ bool BeginSubSection(std::string_view title)
         initial.TitleColor = initial.IconColor = Color(KitColor_TextDim);
         return initial;
     });
-    const KitItem item = BeginKitItem(name.c_str(), ImVec2(KitGetContentRegionAvail().x, w + anim.ItemHeight));
+    const KitItem item = BeginKitItem(name.c_str(), ImVec2(ImGui::GetContentRegionAvail().x, w + anim.ItemHeight));
     const ImRect& bb = item.Bb;
     const ImRect strip(bb.Min, ImVec2(bb.Max.x, bb.Min.y + w));
     gKitState->TreeCursor = ImVec2(bb.Min.x, bb.Max.y + KitMetric(KitMetric_TreeButtonStep));
@@ -192,7 +192,7 @@ bool BeginSubSection(std::string_view title)
     KitPushStyleVar(KitStyleVar_Alpha, anim.OpenT * gKitState->SectionAlpha);
     // A height eased down to 0 would mean "the rest of the column".
     BeginKitChild(DerivedName("sub_section_content_", title.data()).c_str(),
-                  ImVec2(KitGetContentRegionAvail().x, std::max(anim.ChildHeight, 1.0f)), ImVec2(0, 0),
+                  ImVec2(ImGui::GetContentRegionAvail().x, std::max(anim.ChildHeight, 1.0f)), ImVec2(0, 0),
                   ImVec2(0, gap), kTreeChildFlags);
     anim.ContentHeight = ContentHeightOfCurrentWindow();
     return true;
@@ -207,7 +207,7 @@ void EndSubSection()
 KitItem SubSectionItem(std::string_view label, int index, int* selected)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_l_", label.data()).c_str(),
-                                ImVec2(KitGetContentRegionAvail().x, KitScaled(kRowHeight)));
+                                ImVec2(ImGui::GetContentRegionAvail().x, KitScaled(kRowHeight)));
     SubSectionItemAnim& anim =
         FindAnimRecordMade<SubSectionItemAnim>(item.Id, [] { return SubSectionItemAnim{Color(KitColor_TextDim), {}}; });
     const bool chosen = TakeClick(item, index, selected);
@@ -220,7 +220,7 @@ KitItem SubSectionItem(std::string_view label, int index, int* selected)
 KitItem SubSectionButton(std::string_view label, int index, int* selected, bool no_icon)
 {
     KitItem item = BeginKitItem(DerivedName("sub_section_b_", label.data()).c_str(),
-                                ImVec2(KitGetContentRegionAvail().x, KitScaled(kRowHeight)));
+                                ImVec2(ImGui::GetContentRegionAvail().x, KitScaled(kRowHeight)));
     const ImVec4& dim = Color(KitColor_TextDim);
     SubSectionButtonAnim& anim =
         FindAnimRecordMade<SubSectionButtonAnim>(item.Id, [&] { return SubSectionButtonAnim{dim, dim, {}, {}}; });

@@ -9,7 +9,6 @@
 #include "animate.h"
 #include "draw_helpers.h"
 #include "interface_fonts.h"
-#include "kit_behavior.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -24,7 +23,7 @@ ImVec4 AccentShade(const ImVec4& accent)
     float h = 0, s = 0, v = 0;
     ImGui::ColorConvertRGBtoHSV(accent.x, accent.y, accent.z, h, s, v);
     float r = 0, g = 0, b = 0;
-    KitColorConvertHSVtoRGB(h, s, ImMax(v - 0.6f, 0.0f), r, g, b);
+    ImGui::ColorConvertHSVtoRGB(h, s, ImMax(v - 0.6f, 0.0f), r, g, b);
     return ImVec4(r, g, b, 1);
 }
 
@@ -46,7 +45,7 @@ SliderTrack HoldTrack(KitItem& item)
     track.Radius = d / 2;
     track.Usable = track.Rect.GetWidth() - d;
     bool hovered = false;
-    KitButtonBehavior(track.Rect, item.Id, &hovered, &track.Held, 0);
+    ImGui::ButtonBehavior(track.Rect, item.Id, &hovered, &track.Held, 0);
     item.Clicked = track.Held;
     return track;
 }
@@ -201,7 +200,7 @@ bool EntranceReplays()
 
 KitItem BeginSliderItem(std::string_view label)
 {
-    return BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, KitMetric(KitMetric_SliderHeight)));
+    return BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, KitMetric(KitMetric_SliderHeight)));
 }
 
 template <class V>

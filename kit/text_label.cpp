@@ -17,7 +17,7 @@ constexpr float kTextLabelHeight = 22;  // at scale 1
 void DrawLabelRow(std::string_view label, ImU32 color)
 {
     const float height = RoundHalfAway(kTextLabelHeight * gKitState->Scale);
-    const KitItem item = BeginKitItem(label, ImVec2(KitGetContentRegionAvail().x, height));
+    const KitItem item = BeginKitItem(label, ImVec2(ImGui::GetContentRegionAvail().x, height));
     DrawTextClipped(ImGui::GetWindowDrawList(), GetInterfaceFont(InterfaceFont_Text), item.Bb.Min,
                     item.Bb.Max, color, label.data(), KitLabelEnd(label), ImVec2(0.0f, 0.5f));
 }

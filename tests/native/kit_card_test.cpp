@@ -35,7 +35,7 @@ protected:
     {
         Ui.Frame([&] {
             ImGui::SetNextWindowPos(ImVec2(0, 0));
-            KitSetNextWindowSize(ImVec2(660, 520));
+            ImGui::SetNextWindowSize(ImVec2(660, 520));
             KitBegin("host", nullptr, kMainWindowFlags | ImGuiWindowFlags_NoMove);
             BeginKitChild("content", content_size, ImVec2(12, 12), ImVec2(12, 12), 0);
             Content = ImGui::GetCurrentWindow();

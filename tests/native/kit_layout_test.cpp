@@ -29,7 +29,7 @@ protected:
     {
         Ui.Frame([&] {
             ImGui::SetNextWindowPos(ImVec2(0, 0));
-            KitSetNextWindowSize(ImVec2(400, 300));
+            ImGui::SetNextWindowSize(ImVec2(400, 300));
             KitBegin("host", nullptr, kHostFlags);
             body(ImGui::GetCurrentWindow());
             ImGui::End();

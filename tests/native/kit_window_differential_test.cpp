@@ -321,7 +321,7 @@ Built Build(Side side, const LayoutCase& c)
         ImGui::SetNextWindowContentSize(c.ContentSize);
     if (c.HostSize.x != 0 || c.HostSize.y != 0) {
         if (side == Side::Kit)
-            KitSetNextWindowSize(c.HostSize);
+            ImGui::SetNextWindowSize(c.HostSize);
         else
             ImGui::SetNextWindowSize(c.HostSize);
     }

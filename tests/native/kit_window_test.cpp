@@ -179,7 +179,7 @@ TEST_F(KitWindowTest, WindowWithNothingToScrollNeverPassesAnEnd)
     auto frame = [&] {
         Ui.Frame([&] {
             ImGui::SetNextWindowPos(ImVec2(0, 0));
-            KitSetNextWindowSize(KitWindowScene::kHostSize);
+            ImGui::SetNextWindowSize(KitWindowScene::kHostSize);
             KitBegin("lone", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);
             lone = ImGui::GetCurrentWindow();
             KitDummy(ImVec2(100, 50));
@@ -285,7 +285,7 @@ TEST_F(KitWindowTest, FixedSizeTooltipWindowScrollsAndShowsItsBar)
         Ui.Frame([&] {
             Scene.Draw();
             ImGui::SetNextWindowPos(ImVec2(400, 100));
-            KitSetNextWindowSize(ImVec2(200, 120));
+            ImGui::SetNextWindowSize(ImVec2(200, 120));
             KitBegin("dropdown_window1", nullptr, 0x42001163 | ImGuiWindowFlags_AlwaysVerticalScrollbar);
             list = ImGui::GetCurrentWindow();
             for (int i = 0; i < 8; i++)
@@ -347,7 +347,7 @@ TEST_F(KitWindowTest, SmallestWindowIsOnePixel)
     ImVec2 thin, resizable, empty_tip;
     Ui.Frames(3, [&] {
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        KitSetNextWindowSize(ImVec2(300, 200));
+        ImGui::SetNextWindowSize(ImVec2(300, 200));
         KitBegin("host", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize);
         BeginKitChild("thin", ImVec2(100, 1), ImVec2(0, 0), ImVec2(0, 0), 0);
         thin = ImGui::GetCurrentWindow()->Size;

@@ -27,7 +27,7 @@ struct KitWindowScene {
     void Draw()
     {
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        KitSetNextWindowSize(kHostSize);
+        ImGui::SetNextWindowSize(kHostSize);
         KitBegin("host", nullptr,
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoMove);

@@ -22,7 +22,7 @@ struct PageScene {
     void Draw()
     {
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        KitSetNextWindowSize(kSize);
+        ImGui::SetNextWindowSize(kSize);
         KitBegin("page host", nullptr, kMainWindowFlags | ImGuiWindowFlags_NoMove);
         KitPushStyleVar(KitStyleVar_Alpha, Alpha);
         BeginKitChild("content", ImVec2(0, 0), ImVec2(12, 12), ImVec2(12, 12), 0);
