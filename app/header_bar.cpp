@@ -154,8 +154,9 @@ void DrawBreadcrumb(ImDrawList* dl, HeaderBarMemos& memos, const ImRect& r, floa
              TableColor(KitColor_Text), section.Name, ImVec2(0, 0));
 
     const float stroke_x = r.Min.x + KitScaled(inset) + w / 2;
-    PushDrawListClipRect(dl, ImVec2(stroke_x - 1, r.Min.y + KitScaled(inset + kConnectorGap + 1) + w),
-                         ImVec2(r.Min.x + KitScaled(inset + kConnectorReach - 1) + w / 2, r.Max.y - KitScaled(inset) + 1));
+    dl->PushClipRect(ImVec2(stroke_x - 1, r.Min.y + KitScaled(inset + kConnectorGap + 1) + w),
+                     ImVec2(r.Min.x + KitScaled(inset + kConnectorReach - 1) + w / 2, r.Max.y - KitScaled(inset) + 1),
+                     true);
     MemoRect(dl, memos.Connector, ImVec2(stroke_x, r.Min.y + KitScaled(inset + kConnectorGap) + w),
              ImVec2(r.Min.x + KitScaled(inset + kConnectorReach) + w / 2, r.Max.y - KitScaled(inset + kConnectorGap)), TableColor(KitColor_Outline),
              KitMetric(KitMetric_HeaderConnectorRounding), ImDrawFlags_RoundCornersBottomLeft, KitScaled(kHairline));

@@ -119,7 +119,7 @@ void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
     // A soft dark band round the marker, its inside clear, then the ring.
     const ImVec2 c(r.Min.x + anim.SvX, r.Min.y + anim.SvY);
     const float q = KitScaled(KitMetricBase(KitMetric_ColorMarkerSize) * 0.5f);
-    KitPathArcToFast(dl, c, q, 0, 11);
+    dl->PathArcToFast(c, q, 0, 11);
     MemoConvexPolyShadow(dl, memos.MarkerShadow, dl->_Path.Data, dl->_Path.Size, black, KitScaled(kMarkerShadow),
                          ImVec2(0, 0));
     dl->PathClear();

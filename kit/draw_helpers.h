@@ -24,9 +24,6 @@ void DrawRect(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, ImU32 co
               float thickness);
 void DrawRectFilled(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, ImU32 col, float rounding,
                     ImDrawFlags flags);
-void KitPathRect(ImDrawList* dl, const ImVec2& a, const ImVec2& b, float rounding, ImDrawFlags flags);
-void KitPathArcToFast(ImDrawList* dl, const ImVec2& centre, float radius, int a_min_of_12, int a_max_of_12);
-void KitPathArcToFastEx(ImDrawList* dl, const ImVec2& centre, float radius, int a_min_sample, int a_max_sample);
 // A soft band of width `thickness` outside a convex shape (either winding),
 // moved by `offset`; the shape's inside stays empty.
 void DrawConvexPolyShadow(ImDrawList* dl, const ImVec2* points, int count, ImU32 col, float thickness,
@@ -36,4 +33,3 @@ void DrawRectShadow(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, Im
                     const ImVec2& offset, float rounding);
 ImVec2 RotationCenter(ImDrawList* dl);
 void RotateVertices(ImDrawList* dl, float degrees, ImVec2 centre);
-void PushDrawListClipRect(ImDrawList* dl, const ImVec2& clip_min, const ImVec2& clip_max);

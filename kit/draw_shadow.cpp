@@ -176,7 +176,7 @@ void DrawRectShadow(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, Im
 {
     // The outline goes on the path only for the call; the path is left as found.
     const int start = dl->_Path.Size;
-    KitPathRect(dl, p_min, p_max, rounding, ImDrawFlags_None);
+    dl->PathRect(p_min, p_max, rounding, ImDrawFlags_None);
     DrawConvexPolyShadow(dl, dl->_Path.Data + start, dl->_Path.Size - start, col, thickness, offset);
     dl->_Path.shrink(start);
 }

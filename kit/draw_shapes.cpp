@@ -25,24 +25,6 @@ static bool IsOddWidth(float thickness)
     return (static_cast<int>(thickness) & 1) != 0;
 }
 
-// This build tessellates every automatic arc finely enough that the
-// library's fast arcs step through each sample of its table, which is what
-// the kit's rounded shapes are drawn with: its own path calls serve.
-void KitPathArcToFastEx(ImDrawList* dl, const ImVec2& centre, float radius, int a_min_sample, int a_max_sample)
-{
-    dl->_PathArcToFastEx(centre, radius, a_min_sample, a_max_sample, 1);
-}
-
-void KitPathArcToFast(ImDrawList* dl, const ImVec2& centre, float radius, int a_min_of_12, int a_max_of_12)
-{
-    dl->PathArcToFast(centre, radius, a_min_of_12, a_max_of_12);
-}
-
-void KitPathRect(ImDrawList* dl, const ImVec2& a, const ImVec2& b, float rounding, ImDrawFlags flags)
-{
-    dl->PathRect(a, b, rounding, flags);
-}
-
 void DrawLine(ImDrawList* dl, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness)
 {
     if (IsTransparent(col))
@@ -59,7 +41,7 @@ void DrawRect(ImDrawList* dl, const ImVec2& p_min, const ImVec2& p_max, ImU32 co
     if (IsTransparent(col))
         return;
     const ImVec2 inset = IsOddWidth(thickness) ? ImVec2(0.5f, 0.5f) : ImVec2(0, 0);
-    KitPathRect(dl, p_min + inset, p_max - inset, rounding, flags);
+    dl->PathRect(p_min + inset, p_max - inset, rounding, flags);
     dl->PathStroke(col, ImDrawFlags_Closed, thickness);
 }
 

@@ -84,8 +84,8 @@ void DrawConnector(DrawMemo& memo, const ImRect& bb, float w, float top_gap, flo
     const ImVec2 to(cx + KitScaled(kConnectorReach), bb.Max.y - KitScaled(bottom_gap));
     if (to.y < from.y)
         return;
-    PushDrawListClipRect(dl, ImVec2(cx - 1, bb.Min.y + w + KitScaled(KitMetricBase(KitMetric_SubColumnPaddingY) + 1)),
-                         ImVec2(cx + KitScaled(kConnectorReach - 1), bb.Max.y + 1));
+    dl->PushClipRect(ImVec2(cx - 1, bb.Min.y + w + KitScaled(KitMetricBase(KitMetric_SubColumnPaddingY) + 1)),
+                     ImVec2(cx + KitScaled(kConnectorReach - 1), bb.Max.y + 1), true);
     MemoRect(dl, memo, from, to, col, KitMetric(KitMetric_TreeConnectorRounding), ImDrawFlags_RoundCornersBottomLeft,
              KitScaled(kHairline));
     dl->PopClipRect();

@@ -93,7 +93,7 @@ TEST_F(DrawShapesTest, ArcSamplesRunInOrderAndWrapRoundTheTable)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
             dl->PathClear();
-            KitPathArcToFastEx(dl, centre, radius, c.from, c.to);
+            dl->_PathArcToFastEx(centre, radius, c.from, c.to, 1);
             ASSERT_EQ(dl->_Path.Size, static_cast<int>(c.samples.size()));
             for (size_t i = 0; i < c.samples.size(); i++) {
                 const ImVec2 want = centre + dl->_Data->ArcFastVtx[c.samples[i]] * radius;
@@ -103,21 +103,22 @@ TEST_F(DrawShapesTest, ArcSamplesRunInOrderAndWrapRoundTheTable)
         }
         // Too small to be an arc: the centre alone.
         dl->PathClear();
-        KitPathArcToFastEx(dl, centre, 0.4f, 0, 12);
+        dl->_PathArcToFastEx(centre, 0.4f, 0, 12, 1);
         ASSERT_EQ(dl->_Path.Size, 1);
         EXPECT_EQ(dl->_Path[0].x, centre.x);
-        KitPathArcToFast(dl, centre, 0.4f, 0, 3);
+        dl->PathArcToFast(centre, 0.4f, 0, 3);
         EXPECT_EQ(dl->_Path.Size, 2);
         dl->PathClear();
-        KitPathArcToFast(dl, centre, radius, 0, 3);
+        dl->PathArcToFast(centre, radius, 0, 3);
         EXPECT_EQ(dl->_Path.Size, 13);  // twelfths count four samples each
         dl->PathClear();
     });
 }
 
-// The kit's rectangle path gives the library's own points: 13 a rounded
-// quarter with this build's fine circles, corners chosen by the flags.
-TEST_F(DrawShapesTest, RectanglePathMatchesTheLibrarys)
+// The library's rectangle path, which the kit's rounded shapes are drawn
+// with: 13 points a rounded quarter with this build's fine circles, corners
+// chosen by the flags.
+TEST_F(DrawShapesTest, RectanglePathsHaveThisBuildsFineCorners)
 {
     struct Case {
         ImVec2 b;
@@ -138,13 +139,8 @@ TEST_F(DrawShapesTest, RectanglePathMatchesTheLibrarys)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.b.x << " rounding " << c.rounding << " flags " << c.flags);
             dl->PathRect(a, c.b, c.rounding, c.flags);
-            const std::vector<ImVec2> library(dl->_Path.begin(), dl->_Path.end());
+            EXPECT_EQ(dl->_Path.Size, c.points);
             dl->PathClear();
-            KitPathRect(dl, a, c.b, c.rounding, c.flags);
-            const std::vector<ImVec2> kit(dl->_Path.begin(), dl->_Path.end());
-            dl->PathClear();
-            EXPECT_EQ(static_cast<int>(kit.size()), c.points);
-            ExpectPoints(kit, library);
         }
     });
 }
@@ -152,14 +148,14 @@ TEST_F(DrawShapesTest, RectanglePathMatchesTheLibrarys)
 TEST_F(DrawShapesTest, ClipRectanglesAlwaysIntersectTheCurrentOne)
 {
     Ui.DrawFrame([&](ImDrawList* dl) {
-        PushDrawListClipRect(dl, {50, 50}, {100, 100});
-        PushDrawListClipRect(dl, {80, 20}, {300, 90});
+        dl->PushClipRect({50, 50}, {100, 100}, true);
+        dl->PushClipRect({80, 20}, {300, 90}, true);
         const ImVec4 inner = dl->_CmdHeader.ClipRect;
         EXPECT_EQ(inner.x, 80);
         EXPECT_EQ(inner.y, 50);
         EXPECT_EQ(inner.z, 100);
         EXPECT_EQ(inner.w, 90);
-        PushDrawListClipRect(dl, {200, 200}, {300, 300});  // wholly outside: empty
+        dl->PushClipRect({200, 200}, {300, 300}, true);  // wholly outside: empty
         const ImVec4 empty = dl->_CmdHeader.ClipRect;
         EXPECT_EQ(empty.z, empty.x);
         EXPECT_EQ(empty.w, empty.y);
