@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "draw_helpers.h"
 #include "draw_memo.h"
+#include "draw_shapes.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"

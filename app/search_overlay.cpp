@@ -6,9 +6,9 @@
 
 #include "animate.h"
 #include "color_edit.h"
-#include "dropdown.h"
-#include "draw_helpers.h"
 #include "draw_memo.h"
+#include "draw_shapes.h"
+#include "dropdown.h"
 #include "element_registry.h"
 #include "kit_checkbox.h"
 #include "kit_colors.h"

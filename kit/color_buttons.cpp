@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "animate.h"
-#include "draw_helpers.h"
+#include "draw_shapes.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "draw_helpers.h"
+#include "draw_shapes.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_metrics.h"

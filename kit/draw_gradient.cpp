@@ -1,7 +1,9 @@
 // A four-colour gradient that also fills rounded rectangles: the shape is
 // filled in white by the library's own fill, then every new vertex is
 // recoloured in place, so the anti-aliased fringe keeps its zero alpha.
-#include "draw_helpers.h"
+#include "draw_gradient.h"
+
+#include "imgui_internal.h"
 
 namespace {
 

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "draw_helpers.h"
+#include "draw_gradient.h"
+#include "draw_shadow.h"
+#include "draw_shapes.h"
+#include "draw_text.h"
 
 // Reads the draw list's private fields (write pointers, current index, command
 // header, path, fringe) and what PushFont changes: on an upgrade, re-check

@@ -1,9 +1,11 @@
 // Turning what was just drawn: every vertex from gRotationStartVtx to the end
 // of a draw list, about a centre.
+#include "draw_rotate.h"
+
+#include "imgui_internal.h"
+
 #include <cfloat>
 #include <cmath>
-
-#include "draw_helpers.h"
 
 int gRotationStartVtx = 0;
 

@@ -3,9 +3,11 @@
 // shape outward (fanned round the corner), each carrying rings whose alpha
 // falls off smoothly to 0 at the band's outer edge; the shape's inside is
 // never covered.
-#include <cmath>
+#include "draw_shadow.h"
 
-#include "draw_helpers.h"
+#include "imgui_internal.h"
+
+#include <cmath>
 
 namespace {
 

@@ -1,7 +1,8 @@
-// Lines, rectangles and arcs: the library's paths and fills, with the kit's
+// Lines, rectangles and fills: the library's paths and fills, with the kit's
 // global alpha and its half-pixel rule for outlines.
-#include "draw_helpers.h"
+#include "draw_shapes.h"
 
+#include "imgui_internal.h"
 #include "kit_style.h"
 
 // The library's packing of a float colour (each channel saturated, scaled

@@ -1,7 +1,9 @@
 // Text aligned in a rectangle in a given font, clipped finely to the
 // rectangle only when it does not fit (the library's clipped-text rule with
 // the caller's colour).
-#include "draw_helpers.h"
+#include "draw_text.h"
+
+#include "imgui_internal.h"
 
 void DrawTextClippedInCurrentFont(ImDrawList* dl, const ImVec2& pos_min, const ImVec2& pos_max, ImU32 col,
                                   const char* text, const char* text_end, const ImVec2& align)

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "animate.h"
-#include "draw_helpers.h"
+#include "draw_rotate.h"
+#include "draw_shapes.h"
 #include "imgui_internal.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"

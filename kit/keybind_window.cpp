@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "animate.h"
-#include "draw_helpers.h"
+#include "draw_shapes.h"
+#include "draw_text.h"
 #include "interface_fonts.h"
 #include "key_capture.h"
 #include "kit_colors.h"

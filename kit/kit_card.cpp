@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "derived_name.h"
-#include "draw_helpers.h"
+#include "draw_shapes.h"
 #include "imgui_internal.h"
 #include "kit_colors.h"
 #include "kit_layout.h"

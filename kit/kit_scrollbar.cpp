@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "animate.h"
-#include "draw_helpers.h"
+#include "draw_shapes.h"
 #include "kit_colors.h"
 #include "kit_state.h"
 #include "kit_style.h"

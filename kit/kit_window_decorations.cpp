@@ -1,6 +1,7 @@
 // What a kit window draws of itself before its items: background, the soft
 // shadow of a top-level window, scrollbars and outline.
-#include "draw_helpers.h"
+#include "draw_shadow.h"
+#include "draw_shapes.h"
 #include "kit_scrollbar.h"
 #include "kit_style.h"
 #include "kit_window.h"

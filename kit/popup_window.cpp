@@ -1,6 +1,6 @@
 #include "popup_window.h"
 
-#include "draw_helpers.h"
+#include "draw_shapes.h"
 #include "imgui_internal.h"
 #include "kit_colors.h"
 #include "kit_layout.h"

@@ -4,7 +4,8 @@
 
 #include "animate.h"
 #include "derived_name.h"
-#include "draw_helpers.h"
+#include "draw_rotate.h"
+#include "draw_shapes.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "animate.h"
-#include "draw_helpers.h"
+#include "draw_shapes.h"
 #include "kit_colors.h"
 #include "kit_item.h"
 #include "kit_state.h"

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "draw_helpers.h"
+#include "draw_shapes.h"
+#include "draw_text.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_item.h"

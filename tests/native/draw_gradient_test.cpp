@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "draw_helpers.h"
+#include "draw_gradient.h"
 #include "support/kit_fixture.h"
 
 namespace {

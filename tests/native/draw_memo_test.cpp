@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_helpers.h"
+#include "draw_gradient.h"
 #include "draw_memo.h"
+#include "draw_shadow.h"
+#include "draw_shapes.h"
+#include "draw_text.h"
 #include "embedded_fonts.h"
 #include "font_cache.h"
 #include "support/kit_fixture.h"

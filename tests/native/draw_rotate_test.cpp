@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_helpers.h"
+#include "draw_rotate.h"
 #include "support/kit_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_helpers.h"
+#include "draw_shadow.h"
 #include "support/kit_fixture.h"
 
 namespace {

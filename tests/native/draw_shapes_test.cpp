@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "draw_helpers.h"
+#include "draw_gradient.h"
+#include "draw_shapes.h"
 #include "support/kit_fixture.h"
 #include "ui_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_helpers.h"
+#include "draw_text.h"
 #include "embedded_fonts.h"
 #include "font_cache.h"
 #include "support/kit_fixture.h"
