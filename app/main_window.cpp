@@ -8,6 +8,7 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "interface_fonts.h"
+#include "kit_child_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"

@@ -1,3 +1,4 @@
+#include "kit_child_window.h"
 #include "pages.h"
 
 #include "element_checkbox.h"

@@ -5,12 +5,15 @@
 #include <variant>
 
 #include "animate.h"
+#include "bound_dropdowns.h"
+#include "color_box.h"
 #include "color_edit.h"
 #include "draw_memo.h"
 #include "draw_shapes.h"
 #include "dropdown.h"
 #include "element_registry.h"
 #include "kit_checkbox.h"
+#include "kit_child_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"

@@ -8,7 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_count.h"
-#include "kit_behavior.h"
+#include "invisible_button.h"
+#include "kit_child_window.h"
 #include "kit_layout.h"
 #include "kit_style.h"
 #include "kit_window.h"

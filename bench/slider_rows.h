@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bound_dropdowns.h"
 #include "dropdown.h"
 #include "element_registry.h"
 #include "imgui.h"

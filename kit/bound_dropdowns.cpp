@@ -1,4 +1,5 @@
-// The dropdowns bound to the registry's choice settings.
+#include "bound_dropdowns.h"
+
 #include <string>
 
 #include "dropdown.h"

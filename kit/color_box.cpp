@@ -1,4 +1,5 @@
-// The colour editor bound to a registry colour, its swatch in a switch row.
+#include "color_box.h"
+
 #include <cmath>
 
 #include "color_edit.h"

@@ -8,7 +8,7 @@
 #include "derived_name.h"
 #include "draw_shapes.h"
 #include "interface_fonts.h"
-#include "kit_behavior.h"
+#include "invisible_button.h"
 #include "kit_colors.h"
 #include "kit_item.h"
 #include "kit_layout.h"

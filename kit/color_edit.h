@@ -11,10 +11,6 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 
-struct ColorBoxAnim {
-    bool Edited = false;  // a drag this frame moved the hue, saturation or value
-};
-
 enum ColorEditMode : int32_t {
     ColorEditMode_Rgb = 0,
     ColorEditMode_Hex = 1,
@@ -54,11 +50,6 @@ struct ColorEditAnim {
     int32_t Mode = ColorEditMode_Rgb;
     ColorEditMemos Memos;
 };
-
-// Binds the editor to the registry's colour under label: the swatch goes into
-// the kit state's ControlSlot, which then moves one cell to the left. A label
-// holding another kind draws nothing.
-void ColorBox(std::string_view label);
 
 // The swatch in swatch_rect, a click in click_rect toggling the window, and,
 // while it shows, the whole editor writing rgba in place. *edited is the

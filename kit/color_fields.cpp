@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "draw_shapes.h"
+#include "field_anim.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_metrics.h"
 #include "kit_state.h"
 #include "kit_style.h"
 #include "round_half_away.h"
-#include "text_field.h"
 #include "text_input.h"
 
 // A channel field sits in the row's shared box and centres its number; the

@@ -1,15 +1,13 @@
 // The kit's dropdown: a labelled frame with the current choice and a chevron;
 // a click on the frame opens a small list window below it that slides and
 // fades in, a click on a row chooses it, and a click anywhere else closes
-// the list. Dropdown and MultiDropdown bind one to a setting of the registry.
-// Labels are views of NUL-terminated texts.
+// the list. Labels are views of NUL-terminated texts.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "draw_memo.h"
-#include "element_registry.h"
 #include "imgui.h"
 #include "kit_item.h"
 
@@ -41,14 +39,3 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
 KitItem DropdownItem(std::string_view label, bool selected);
 // Ends the list window and pops what DropdownFrame pushed.
 void EndDropdownList();
-
-// Bound to the registry's single-choice setting under label: a row click
-// chooses that item. A selection out of range shows an empty preview and
-// marks no row. A label holding another kind draws nothing.
-KitItem Dropdown(std::string_view label);
-// Bound to a multiple-choice setting: a row click flips that item. Flags
-// missing at the end of a short list count as off.
-KitItem MultiDropdown(std::string_view label);
-// Its preview: the chosen items' texts joined by ", ", or "..." when none is
-// chosen. The text lasts until the next call.
-const char* MultiChoicePreview(const MultiComboElement& element);

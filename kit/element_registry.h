@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "imgui.h"
+#include "key_bind.h"
 
 // The kind of an element; also the alternative's index in Element.
 enum ElementType : uint32_t {
@@ -22,11 +23,6 @@ enum ElementType : uint32_t {
     ElementType_Combo,
     ElementType_MultiCombo,
     ElementType_Color,
-};
-
-struct KeyBind {
-    int32_t Key = 0;   // an ImGuiKey; 0 is no key
-    int32_t Mode = 0;  // 0 toggle, 1 hold
 };
 
 struct BoolElement {

@@ -3,7 +3,7 @@
 // toggle/hold switch.
 #pragma once
 
-#include "element_registry.h"
+#include "key_bind.h"
 #include "kit_checkbox.h"
 
 // Animates, draws and opens or closes the binding of the switch whose row

@@ -5,6 +5,7 @@
 #include "derived_name.h"
 #include "draw_shapes.h"
 #include "imgui_internal.h"
+#include "kit_child_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "draw_memo.h"
+#include "kit_child_window.h"
 
 struct CardAnim {
     float Height = 0;  // the padding plus the child's content height, one frame late

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "draw_memo.h"
-#include "element_registry.h"
 #include "imgui.h"
+#include "key_bind.h"
 #include "kit_item.h"
 
 struct CheckboxAnim {

@@ -1,5 +1,5 @@
-// Child windows: the library's child rules, opened with the kit's own window
-// begin and laid out in the parent with the kit's item size.
+#include "kit_child_window.h"
+
 #include <cfloat>
 #include <cstring>
 

@@ -1,8 +1,6 @@
-// The kit's layout functions and child windows: the library's own rules,
-// reading KitStyle where the library reads its style.
+// The kit's layout functions: the library's own rules, reading KitStyle where
+// the library reads its style.
 #pragma once
-
-#include <string_view>
 
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -18,12 +16,3 @@ void KitDummy(const ImVec2& size);
 bool KitPlaceItem(const ImVec2& size, ImGuiID id, ImRect* out_bb);
 void KitEndGroup();
 ImVec2 KitCalcTextSize(ImFont* font, const char* text, float wrap_width = -1.0f);
-
-bool KitBeginChildEx(const char* name, ImGuiID id, const ImVec2& size, ImGuiChildFlags child_flags,
-                     ImGuiWindowFlags window_flags);
-void KitEndChild();
-
-// A child window with its own padding and spacing; always close with EndKitChild.
-void BeginKitChild(std::string_view label, const ImVec2& size, const ImVec2& window_padding, const ImVec2& item_spacing,
-                   ImGuiWindowFlags flags);
-void EndKitChild();

@@ -1,7 +1,6 @@
 #include "notifications.h"
 
 #include "animate.h"
-#include "element_registry.h"
 #include "heap_global.h"
 #include "imgui_internal.h"
 #include "kit_style.h"

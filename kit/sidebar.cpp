@@ -7,6 +7,7 @@
 #include "draw_rotate.h"
 #include "draw_shapes.h"
 #include "interface_fonts.h"
+#include "kit_child_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
@@ -24,7 +25,6 @@ static_assert(kTreeChildFlags == 0x18);
 constexpr float kRowHeight = 12;        // a page's row in the tree
 constexpr float kHeadingFootGap = 5;    // a heading's connector ends this far above its item's bottom
 constexpr float kGroupFootGap = 7;      // a group's, this far
-
 
 ImFont* TextFont()
 {

@@ -9,6 +9,7 @@
 
 #include "draw_memo.h"
 #include "imgui.h"
+#include "kit_child_window.h"
 #include "kit_item.h"
 
 struct SectionTabAnim {

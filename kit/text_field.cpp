@@ -1,11 +1,11 @@
 #include "text_field.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "animate.h"
 #include "draw_shapes.h"
+#include "field_anim.h"
 #include "interface_fonts.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
@@ -16,14 +16,6 @@
 #include "search_state.h"
 #include "text_input.h"
 #include "widget_anim_map.h"
-
-FieldAnim& FindFieldAnim(ImGuiID item_id)
-{
-    // Ten digits at most, the suffix and the terminator.
-    char name[20];
-    std::snprintf(name, sizeof name, "%uadj_field", static_cast<unsigned>(item_id));
-    return FindAnimRecord<FieldAnim>(ImGui::GetID(name));
-}
 
 KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
 {

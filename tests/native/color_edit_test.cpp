@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "color_box.h"
 #include "color_edit.h"
 #include "element_registry.h"
 #include "kit_checkbox.h"
@@ -281,6 +282,31 @@ TEST_F(ColorEditTest, ALabelOfAnotherKindDrawsNothingAndLongLabelsKeepTheirWindo
     ImGuiWindow* popup = ImGui::FindWindowByName(("coloredit_window" + long_label).c_str());
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->Active);
+}
+
+// The library's conversion, which the colour editor and the sliders' shade
+// use, negative hues included.
+TEST(ColorConversion, HsvToRgbCases)
+{
+    struct Case {
+        float h, s, v;
+        float r, g, b;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 1, 0, 0},
+        {1, 1, 1, 1, 0, 0},              // a whole turn is hue 0
+        {0.5f, 1, 1, 0, 1, 1},
+        {1.0f / 3, 1, 0.5f, 0, 0.5f, 0},
+        {0.3f, 0, 0.7f, 0.7f, 0.7f, 0.7f},  // no saturation: grey v
+        {-0.25f, 1, 1, 1, 0, 1.5f},      // negative hues fall into the last case (v, p, q)
+    };
+    for (const Case& c : cases) {
+        float r = -1, g = -1, b = -1;
+        ImGui::ColorConvertHSVtoRGB(c.h, c.s, c.v, r, g, b);
+        EXPECT_NEAR(r, c.r, 1e-5f) << c.h << " " << c.s << " " << c.v;
+        EXPECT_NEAR(g, c.g, 1e-5f) << c.h << " " << c.s << " " << c.v;
+        EXPECT_NEAR(b, c.b, 1e-5f) << c.h << " " << c.s << " " << c.v;
+    }
 }
 
 }  // namespace

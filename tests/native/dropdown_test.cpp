@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bound_dropdowns.h"
 #include "dropdown.h"
 #include "element_registry.h"
 #include "kit_layout.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kit_card.h"
+#include "kit_child_window.h"
 #include "kit_layout.h"
 #include "kit_metrics.h"
 #include "kit_style.h"

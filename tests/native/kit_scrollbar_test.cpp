@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit_child_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_scrollbar.h"

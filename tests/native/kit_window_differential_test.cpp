@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit_child_window.h"
 #include "kit_layout.h"
 #include "kit_style.h"
 #include "kit_window.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "animate.h"
+#include "kit_child_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_scrollbar.h"

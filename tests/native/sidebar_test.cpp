@@ -4,6 +4,7 @@
 
 #include "embedded_fonts.h"
 #include "font_cache.h"
+#include "kit_child_window.h"
 #include "kit_colors.h"
 #include "kit_layout.h"
 #include "kit_state.h"

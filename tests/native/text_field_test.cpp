@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "embedded_fonts.h"
+#include "field_anim.h"
 #include "font_cache.h"
 #include "kit_colors.h"
 #include "kit_state.h"

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "kit_child_window.h"
 #include "kit_layout.h"
 #include "kit_style.h"
 #include "kit_window.h"

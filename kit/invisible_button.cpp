@@ -1,4 +1,4 @@
-#include "kit_behavior.h"
+#include "invisible_button.h"
 
 #include "kit_layout.h"
 

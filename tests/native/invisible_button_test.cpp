@@ -1,37 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "kit_behavior.h"
+#include "invisible_button.h"
 #include "support/kit_fixture.h"
 #include "ui_state.h"
 
 namespace {
-
-class KitBehaviorTest : public KitTest {};
-
-// The library's conversion, which the kit's gradients use, negative hues
-// included.
-TEST_F(KitBehaviorTest, HsvToRgbCases)
-{
-    struct Case {
-        float h, s, v;
-        float r, g, b;
-    };
-    const Case cases[] = {
-        {0, 1, 1, 1, 0, 0},
-        {1, 1, 1, 1, 0, 0},              // a whole turn is hue 0
-        {0.5f, 1, 1, 0, 1, 1},
-        {1.0f / 3, 1, 0.5f, 0, 0.5f, 0},
-        {0.3f, 0, 0.7f, 0.7f, 0.7f, 0.7f},  // no saturation: grey v
-        {-0.25f, 1, 1, 1, 0, 1.5f},      // negative hues fall into the last case (v, p, q)
-    };
-    for (const Case& c : cases) {
-        float r = -1, g = -1, b = -1;
-        ImGui::ColorConvertHSVtoRGB(c.h, c.s, c.v, r, g, b);
-        EXPECT_NEAR(r, c.r, 1e-5f) << c.h << " " << c.s << " " << c.v;
-        EXPECT_NEAR(g, c.g, 1e-5f) << c.h << " " << c.s << " " << c.v;
-        EXPECT_NEAR(b, c.b, 1e-5f) << c.h << " " << c.s << " " << c.v;
-    }
-}
 
 class InvisibleButtonTest : public KitTest {
 protected:
