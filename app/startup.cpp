@@ -80,7 +80,8 @@ int StartUp(AppSession& session)
         UnregisterClassW(kWindowClassName, session.Instance);
         return 1;
     }
-    // Not fatal, but without its key the overlay is not see-through: say so.
+    // Not among the failures that end the program, but a layered window stays
+    // hidden until its attributes are set: say why nothing shows.
     if (!gWindowCalls.SetColourKey(session.Window))
         ReportLastError(L"SetLayeredWindowAttributes");
 

@@ -95,8 +95,8 @@ const WindowFailureCase kWindowFailureCases[] = {
      "Corvane Optimizer: CreateWindowExW failed (HRESULT 0x80070008)\n"},
     {"NoWindowNoReason", {NoWindowNoReason, kRealWindowCalls.SetColourKey}, 1,
      "Corvane Optimizer: CreateWindowExW failed\n"},
-    // Not among the failures that end the program: it runs, and says why the
-    // overlay is not see-through.
+    // Not among the failures that end the program: it runs, with an overlay
+    // that is never shown, and says why.
     {"NoColourKey", {kRealWindowCalls.CreateOverlay, NoColourKey}, 0,
      "Corvane Optimizer: SetLayeredWindowAttributes failed (HRESULT 0x80070057)\n"},
 };
