@@ -21,6 +21,17 @@ struct FrameLoopCalls {
 extern FrameLoopCalls gFrameLoopCalls;
 extern const FrameLoopCalls kRealFrameLoopCalls;
 
+// The window calls of start-up that cannot be made to fail for real in a
+// test, replaceable so that tests can. Each sets the thread's last error when
+// it fails, as the system's calls do.
+struct WindowCalls {
+    HWND (*CreateOverlay)(HINSTANCE instance);
+    BOOL (*SetColourKey)(HWND window);
+};
+
+extern WindowCalls gWindowCalls;
+extern const WindowCalls kRealWindowCalls;
+
 constexpr wchar_t kWindowClassName[] = L"Corvane Optimizer";
 constexpr wchar_t kWindowTitle[] = L"Corvane Optimizer v1.0";
 

@@ -11,6 +11,7 @@ bool gDeviceLost = false;
 uint32_t gResizeWidth = 0;
 uint32_t gResizeHeight = 0;
 IDirect3DTexture9* gLogoTexture = nullptr;
+bool gLogoDecodeFailed = false;
 
 HRESULT RealCreateDevice(HWND window)
 {
@@ -64,7 +65,11 @@ void ResetDevice()
     if (hr < 0) {
         ReportFailure(L"Reset", hr);
         gDeviceLost = true;
+        return;  // nothing is made on it: the next pass resets it again
     }
+    // A decode that failed may have been short of video memory, which a reset
+    // gives back: it gets one more try.
+    gLogoDecodeFailed = false;
     CreateRendererObjects();
 }
 
@@ -77,6 +82,7 @@ void CreateRendererObjects()
 void CleanupDeviceD3D()
 {
     ReleaseLogoTexture();
+    gLogoDecodeFailed = false;
     if (gD3DDevice != nullptr) {
         gD3DDevice->Release();
         gD3DDevice = nullptr;
@@ -87,12 +93,25 @@ void CleanupDeviceD3D()
     }
 }
 
+HRESULT RealDecodeLogo()
+{
+    return LogoDecoder()(gD3DDevice, gLogoPng, static_cast<UINT>(gLogoPngSize), 150, 150, D3DX_DEFAULT, 0,
+                         D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, &gLogoTexture);
+}
+
+HRESULT (*gDecodeLogoCall)() = RealDecodeLogo;
+
 void CreateLogoTexture()
 {
-    const LogoDecodeFn decode = LogoDecoder();
-    if (decode == nullptr)  // no D3DX on this system: the header draws its glyph
+    // Once failed, every frame would fail the same way: the header draws its
+    // glyph until a reset.
+    if (gLogoDecodeFailed)
         return;
-    decode(gD3DDevice, gLogoPng, static_cast<UINT>(gLogoPngSize), 150, 150, D3DX_DEFAULT, 0,
-                                        D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr,
-                                        &gLogoTexture);
+    if (LogoDecoder() == nullptr)  // no D3DX on this system: the header draws its glyph
+        return;
+    const HRESULT hr = gDecodeLogoCall();
+    if (hr < 0) {
+        ReportFailure(L"D3DXCreateTextureFromFileInMemoryEx", hr);
+        gLogoDecodeFailed = true;
+    }
 }

@@ -14,6 +14,8 @@ extern bool gDeviceLost;
 extern uint32_t gResizeWidth;
 extern uint32_t gResizeHeight;
 extern IDirect3DTexture9* gLogoTexture;
+// A logo decode failed on this device: it is not tried again until a reset.
+extern bool gLogoDecodeFailed;
 
 // The embedded logo image, a PNG file.
 extern const unsigned char gLogoPng[];
@@ -29,7 +31,8 @@ HRESULT RealCreateDevice(HWND window);
 extern HRESULT (*gCreateDeviceCall)(HWND window);
 
 // Releases default-pool resources, resets the device and rebuilds the
-// renderer's device objects. A failed reset sets gDeviceLost.
+// renderer's device objects. A failed reset sets gDeviceLost and makes
+// nothing.
 void ResetDevice();
 
 // Creates the renderer backend's device objects.
@@ -39,5 +42,12 @@ void CreateRendererObjects();
 void CleanupDeviceD3D();
 
 // Decodes the embedded logo into gLogoTexture (left null on failure, and
-// where the decoder's library is missing).
+// where the decoder's library is missing). A failure is reported, and marks
+// the device so that later calls do nothing until a reset.
 void CreateLogoTexture();
+
+// Decodes the embedded logo into gLogoTexture with the loaded decoder.
+HRESULT RealDecodeLogo();
+// The decode CreateLogoTexture calls once a decoder is loaded, replaceable so
+// that tests can make it fail.
+extern HRESULT (*gDecodeLogoCall)();

@@ -16,3 +16,12 @@ void ReportFailure(const wchar_t* what)
     std::swprintf(line, sizeof(line) / sizeof(line[0]), L"Corvane Optimizer: %ls failed\n", what);
     OutputDebugStringW(line);
 }
+
+void ReportLastError(const wchar_t* what)
+{
+    const DWORD error = GetLastError();
+    if (error == ERROR_SUCCESS)
+        ReportFailure(what);
+    else
+        ReportFailure(what, HRESULT_FROM_WIN32(error));
+}

@@ -47,24 +47,43 @@ static void PinXInput()
     }
 }
 
+static HWND RealCreateOverlay(HINSTANCE instance)
+{
+    return CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, kWindowClassName, kWindowTitle, WS_POPUP, 0, 0,
+                           GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance,
+                           nullptr);
+}
+
+// Pure black is the colour key: transparent and click-through.
+static BOOL RealSetColourKey(HWND window)
+{
+    return SetLayeredWindowAttributes(window, RGB(0, 0, 0), 0, LWA_COLORKEY);
+}
+
+const WindowCalls kRealWindowCalls = {RealCreateOverlay, RealSetColourKey};
+WindowCalls gWindowCalls = kRealWindowCalls;
+
 int StartUp(AppSession& session)
 {
     gUiState->IsAdmin = IsProcessElevated();
 
     session.Instance = GetModuleHandleW(nullptr);
     const WNDCLASSEXW wc = WindowClass(session.Instance);
-    if (RegisterClassExW(&wc) == 0)
+    if (RegisterClassExW(&wc) == 0) {
+        ReportLastError(L"RegisterClassExW");
         return 1;
+    }
 
-    session.Window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, kWindowClassName, kWindowTitle, WS_POPUP, 0, 0,
-                                     GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                     session.Instance, nullptr);
+    session.Window = gWindowCalls.CreateOverlay(session.Instance);
     if (session.Window == nullptr) {
+        ReportLastError(L"CreateWindowExW");
         UnregisterClassW(kWindowClassName, session.Instance);
         return 1;
     }
-    // Pure black is the colour key: transparent and click-through.
-    SetLayeredWindowAttributes(session.Window, RGB(0, 0, 0), 0, LWA_COLORKEY);
+    // Not among the failures that end the program, but a layered window stays
+    // hidden until its attributes are set: say why nothing shows.
+    if (!gWindowCalls.SetColourKey(session.Window))
+        ReportLastError(L"SetLayeredWindowAttributes");
 
     if (!CreateDeviceD3D(session.Window)) {
         CleanupDeviceD3D();

@@ -33,3 +33,11 @@ const std::string& DebugOutputCapture::Text() const
 {
     return gCaptured;
 }
+
+size_t DebugOutputCapture::Count(const std::string& part) const
+{
+    size_t n = 0;
+    for (size_t at = gCaptured.find(part); at != std::string::npos; at = gCaptured.find(part, at + 1))
+        n++;
+    return n;
+}

@@ -16,6 +16,8 @@ public:
 
     // Everything written so far.
     const std::string& Text() const;
+    // How many times `part` was written so far.
+    size_t Count(const std::string& part) const;
 
 private:
     PVOID Handler;

@@ -163,17 +163,9 @@ TEST_F(FramePassTest, EscapeEndsTheLoopAfterDrawingThatPass)
     EXPECT_EQ(FrameCount(), frames_before + 1);
 }
 
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
-
 // A reset fails while a default-pool resource is still held. The device then
-// counts as lost: nothing is drawn on it, and every pass resets again, saying
-// so each time it fails, until a reset succeeds.
+// counts as lost: nothing is made or drawn on it, and every pass resets again,
+// saying so each time it fails, until a reset succeeds.
 TEST_F(FramePassTest, AFailedResetIsReportedAndRetriedWithoutDrawing)
 {
     IDirect3DTexture9* held = nullptr;
@@ -187,19 +179,22 @@ TEST_F(FramePassTest, AFailedResetIsReportedAndRetriedWithoutDrawing)
 
     for (size_t failures = 1; failures <= 2; failures++) {
         EXPECT_TRUE(Pass(Session));
-        EXPECT_EQ(Count(output.Text(), failed_reset), failures) << output.Text();
+        EXPECT_EQ(output.Count(failed_reset), failures) << output.Text();
         EXPECT_TRUE(gDeviceLost);
         EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
         EXPECT_EQ(FrameCount(), frames_before) << "a frame was begun on a device whose reset failed";
+        EXPECT_EQ(ImGui::GetIO().Fonts->TexID, nullptr) << "the renderer's objects were made on that device";
+        EXPECT_EQ(gLogoTexture, nullptr);
     }
 
     held->Release();
     EXPECT_TRUE(Pass(Session));
-    EXPECT_EQ(Count(output.Text(), failed_reset), 2u) << output.Text();
+    EXPECT_EQ(output.Count(failed_reset), 2u) << output.Text();
     EXPECT_FALSE(gDeviceLost);
     EXPECT_EQ(FrameCount(), frames_before + 1);
     EXPECT_TRUE(MainWindowDrawnInLastFrame());
     EXPECT_NE(gLogoTexture, nullptr);
+    EXPECT_NE(ImGui::GetIO().Fonts->TexID, nullptr);
     EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3D_OK);
 }
 

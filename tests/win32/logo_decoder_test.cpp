@@ -12,6 +12,21 @@ namespace {
 
 using LogoDecoderTest = SessionTest;
 
+int gFailedDecodes = 0;
+
+HRESULT FailingDecode()
+{
+    gFailedDecodes++;
+    return D3DERR_OUTOFVIDEOMEMORY;
+}
+
+// A reset of the device at its present size, at the next pass.
+void RequestReset()
+{
+    gResizeWidth = gD3DPresentParams.BackBufferWidth;
+    gResizeHeight = gD3DPresentParams.BackBufferHeight;
+}
+
 TEST_F(LogoDecoderTest, TheDecoderIsTheSystemsD3DXLoadedAtRunTime)
 {
     ASSERT_NE(LogoDecoder(), nullptr);
@@ -37,8 +52,7 @@ TEST_F(LogoDecoderTest, WithoutTheLibraryTheProgramDrawsWithoutALogoAndSaysWhyOn
         << reported;
 
     // A reset drops the logo; nothing can make it again.
-    gResizeWidth = gD3DPresentParams.BackBufferWidth;
-    gResizeHeight = gD3DPresentParams.BackBufferHeight;
+    RequestReset();
     for (int pass = 0; pass < 3; pass++) {
         ASSERT_TRUE(Pass(Session));
         EXPECT_TRUE(MainWindowDrawnInLastFrame());
@@ -52,6 +66,36 @@ TEST_F(LogoDecoderTest, WithoutTheLibraryTheProgramDrawsWithoutALogoAndSaysWhyOn
     EXPECT_NE(gLogoTexture, nullptr);
     EXPECT_EQ(gKitState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
     EXPECT_EQ(output.Text(), reported);
+}
+
+// A failed decode would fail the same way every frame: it is said once and
+// not tried again until a reset, which may have freed the memory it lacked.
+TEST_F(LogoDecoderTest, AFailedDecodeIsReportedOnceAndTriedAgainOnlyAfterAReset)
+{
+    DebugOutputCapture output;
+    const std::string failed = "Corvane Optimizer: D3DXCreateTextureFromFileInMemoryEx failed (HRESULT 0x8876017C)";
+    gFailedDecodes = 0;
+    gDecodeLogoCall = FailingDecode;
+    for (int resets = 1; resets <= 2; resets++) {
+        RequestReset();
+        for (int pass = 0; pass < 3; pass++) {
+            ASSERT_TRUE(Pass(Session));
+            EXPECT_TRUE(MainWindowDrawnInLastFrame());
+            EXPECT_EQ(gKitState->LogoTexture, nullptr);  // the header draws its glyph
+        }
+        EXPECT_EQ(gFailedDecodes, resets);
+        EXPECT_EQ(output.Count(failed), static_cast<size_t>(resets)) << output.Text();
+    }
+
+    // A decode that would now succeed waits for the next reset.
+    gDecodeLogoCall = RealDecodeLogo;
+    ASSERT_TRUE(Pass(Session));
+    EXPECT_EQ(gLogoTexture, nullptr) << "tried again without a reset";
+    RequestReset();
+    ASSERT_TRUE(Pass(Session));
+    EXPECT_NE(gLogoTexture, nullptr);
+    EXPECT_EQ(gKitState->LogoTexture, static_cast<ImTextureID>(gLogoTexture));
+    EXPECT_EQ(output.Count("Corvane Optimizer: "), 2u) << output.Text();  // nothing else was reported
 }
 
 }  // namespace

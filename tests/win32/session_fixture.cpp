@@ -54,6 +54,7 @@ void DrainMessages()
 static void ResetDeviceFlags()
 {
     gDeviceLost = false;
+    gLogoDecodeFailed = false;
     gResizeWidth = gResizeHeight = 0;
     gDeviceScript = DeviceScript();
     GetAsyncKeyState(VK_ESCAPE);  // forget presses from before
@@ -143,4 +144,5 @@ void SessionTest::SetUp()
 void SessionTest::TearDown()
 {
     gFrameLoopCalls = kRealFrameLoopCalls;
+    gDecodeLogoCall = RealDecodeLogo;
 }

@@ -65,4 +65,74 @@ TEST(StartUpFailureTest, AFailedDeviceUndoesEverythingAndSaysWhy)
     EXPECT_FALSE(ClassRegistered());
 }
 
+HWND NoWindow(HINSTANCE)
+{
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+}
+
+HWND NoWindowNoReason(HINSTANCE)
+{
+    SetLastError(ERROR_SUCCESS);
+    return nullptr;
+}
+
+BOOL NoColourKey(HWND)
+{
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
+struct WindowFailureCase {
+    const char* Name;
+    WindowCalls Calls;
+    int ExitCode;
+    const char* Report;  // all that is written
+};
+
+const WindowFailureCase kWindowFailureCases[] = {
+    {"NoWindow", {NoWindow, kRealWindowCalls.SetColourKey}, 1,
+     "Corvane Optimizer: CreateWindowExW failed (HRESULT 0x80070008)\n"},
+    {"NoWindowNoReason", {NoWindowNoReason, kRealWindowCalls.SetColourKey}, 1,
+     "Corvane Optimizer: CreateWindowExW failed\n"},
+    // Not among the failures that end the program: it runs, with an overlay
+    // that is never shown, and says why.
+    {"NoColourKey", {kRealWindowCalls.CreateOverlay, NoColourKey}, 0,
+     "Corvane Optimizer: SetLayeredWindowAttributes failed (HRESULT 0x80070057)\n"},
+};
+
+TEST(StartUpFailureTest, FailedWindowCallsAreReportedWithTheirLastError)
+{
+    if (ClassRegistered())
+        GTEST_SKIP() << "needs a process without the shared session";
+    for (const WindowFailureCase& c : kWindowFailureCases) {
+        SCOPED_TRACE(c.Name);
+        ResetProgramState();
+        DebugOutputCapture output;
+        gWindowCalls = c.Calls;
+        AppSession session;
+        const int code = StartUp(session);
+        gWindowCalls = kRealWindowCalls;
+
+        EXPECT_EQ(code, c.ExitCode);
+        EXPECT_EQ(output.Text(), c.Report);
+        if (code == 0) {
+            ASSERT_NE(session.Window, nullptr);
+            COLORREF key;
+            BYTE alpha;
+            DWORD flags;
+            EXPECT_FALSE(GetLayeredWindowAttributes(session.Window, &key, &alpha, &flags));
+            EXPECT_TRUE(FramePass(session));
+            EXPECT_TRUE(FramePass(session));
+            EXPECT_TRUE(MainWindowDrawnInLastFrame());
+            ShutDown(session);
+            DrainMessages();
+        } else {
+            EXPECT_EQ(session.Window, nullptr);
+            EXPECT_EQ(gD3D, nullptr);
+        }
+        EXPECT_FALSE(ClassRegistered()) << "the class stayed registered";
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app_session.h"
 #include "device.h"
+#include "win32/debug_output.h"
 #include "win32/session_fixture.h"
 
 namespace {
@@ -55,9 +56,12 @@ TEST_F(StartUpTest, DeviceKeepsThePresentationParametersForEveryReset)
 
 TEST_F(StartUpTest, FailsWithExitCodeOneWhenTheClassCannotBeRegistered)
 {
+    DebugOutputCapture output;
     AppSession second;  // the running session holds the class
     EXPECT_EQ(StartUp(second), 1);
     EXPECT_EQ(second.Window, nullptr);
+    // ERROR_CLASS_ALREADY_EXISTS
+    EXPECT_EQ(output.Text(), "Corvane Optimizer: RegisterClassExW failed (HRESULT 0x80070582)\n");
     EXPECT_TRUE(Pass(Session)) << "the running session was disturbed";
 }
 
