@@ -10,13 +10,13 @@ if(NOT imgui_version STREQUAL "1.90.1")
   message(FATAL_ERROR "${IMGUI_DIR} holds Dear ImGui ${imgui_version}; the program needs exactly 1.90.1")
 endif()
 
-# imgui_draw.cpp is compiled through kit/imgui_draw_tessellation.cpp, which
+# imgui_draw.cpp is compiled through kit/draw/imgui_draw_tessellation.cpp, which
 # raises the automatic circle tessellation limits first.
 add_library(imgui STATIC
   ${IMGUI_DIR}/imgui.cpp
   ${IMGUI_DIR}/imgui_widgets.cpp
   ${IMGUI_DIR}/imgui_tables.cpp
-  ${CMAKE_SOURCE_DIR}/kit/imgui_draw_tessellation.cpp)
+  ${CMAKE_SOURCE_DIR}/kit/draw/imgui_draw_tessellation.cpp)
 target_include_directories(imgui SYSTEM PUBLIC ${IMGUI_DIR})
 target_compile_features(imgui PUBLIC cxx_std_20)
 target_compile_definitions(imgui PUBLIC IMGUI_DEFINE_MATH_OPERATORS)
