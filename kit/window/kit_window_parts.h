@@ -5,6 +5,12 @@
 #include "imgui_internal.h"
 #include "kit_window.h"
 
+// The kit's window and child-window code follow the library's Begin,
+// BeginChildEx and EndChild step by step and read and write the window's
+// fields between them: on an upgrade, re-check them against those functions
+// (the differential test with the library shows where they part).
+static_assert(IMGUI_VERSION_NUM == 19010);
+
 // What KitBegin notes about a window before the library's begin changes it.
 struct KitWindowBeginState {
     bool JustCreated = true;
