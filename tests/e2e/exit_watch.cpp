@@ -3,7 +3,8 @@
 // slow to unload after it has ended (as on a loaded machine): the shell then
 // sees SIGKILL where the program returned 0.
 // usage: corvane_exit_watch.exe <image name>
-// Prints "watching <id>" once it holds the process, "exit code <n>" when it ends.
+// Prints "watching <id>" once it holds the process, "exit code <n>" when it
+// ends, or a line that starts "error:".
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -42,12 +43,12 @@ int main(int argc, char** argv)
     DWORD ids[kMaxMatches] = {};
     const int found = FindProcesses(argv[1], ids);
     if (found != 1) {
-        std::printf("%s process named %s\n", found == 0 ? "no" : "more than one", argv[1]);
+        std::printf("error: %s process named %s\n", found == 0 ? "no" : "more than one", argv[1]);
         return 2;
     }
     HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, ids[0]);
     if (process == nullptr) {
-        std::printf("process %lu could not be opened (error %lu)\n", ids[0], GetLastError());
+        std::printf("error: process %lu could not be opened (error %lu)\n", ids[0], GetLastError());
         return 2;
     }
     std::printf("watching %lu\n", ids[0]);

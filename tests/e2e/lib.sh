@@ -33,12 +33,16 @@ start_program() {
   wine "$exit_watch" "$(basename "$exe")" >"$watch_log" 2>&1 &
   watcher=$!
   started_pids+=("$watcher")
-  wait_until "$window_limit" watcher_ready ||
-    fail "the exit code watcher did not start within $window_limit s ($1)"
-  grep -q '^watching ' "$watch_log" || fail "the exit code watcher did not find the program ($1): $(cat "$watch_log")"
+  if ! wait_until "$window_limit" watcher_said; then
+    fail "the exit code watcher said nothing within $window_limit s ($1)"
+  elif ! grep -q '^watching ' "$watch_log"; then
+    fail "the exit code watcher did not find the program ($1): $(cat "$watch_log")"
+  fi
 }
-watcher_ready() { grep -q '^watching ' "$watch_log" || ! kill -0 "$watcher" 2>/dev/null; }
-watcher_ended() { ! kill -0 "$watcher" 2>/dev/null; }
+# Whether the watcher has said whether it watches, and whether it has written
+# the exit code. (Its log can also hold Wine's debug output.)
+watcher_said() { grep -qE '^(watching|error:) ' "$watch_log" 2>/dev/null; }
+watcher_reported() { grep -q '^exit code [0-9]' "$watch_log"; }
 
 # Waits (bounded) for the first drawn frame, then for the picture to settle
 # as the main window at (60, 60) and nothing else, into $out/$1.png.
@@ -52,16 +56,13 @@ main_window_settled() {
 wait_program() {
   wait_until "$react_limit" program_ended || fail "the program did not end within $react_limit s ($1)"
   end_program
-  wait_until "$react_limit" watcher_ended || fail "the exit code watcher did not end within $react_limit s ($1)"
+  if wait_until "$react_limit" watcher_reported; then
+    code=$(sed -n 's/^exit code \([0-9]*\).*/\1/p' "$watch_log")
+  else
+    fail "the exit code watcher reported no exit code within $react_limit s ($1): $(cat "$watch_log")"
+  fi
   kill -9 "$watcher" 2>/dev/null
   wait "$watcher" 2>/dev/null
-  local reported
-  reported=$(sed -n 's/^exit code \([0-9]*\).*/\1/p' "$watch_log")
-  if [ -n "$reported" ]; then
-    code=$reported
-  else
-    fail "the exit code watcher reported nothing ($1): $(cat "$watch_log")"
-  fi
 }
 
 # Moves the mouse to ($1, $2) and presses the left button there (press_at) or
