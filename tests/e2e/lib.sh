@@ -29,8 +29,11 @@ start_program() {
     fi
     return 1
   fi
+  # Emptied here: the background job's own redirection may come late, after
+  # a look at a log left by an earlier run.
   watch_log=$out/exit-$1.txt
-  wine "$exit_watch" "$(basename "$exe")" >"$watch_log" 2>&1 &
+  : >"$watch_log"
+  wine "$exit_watch" "$(basename "$exe")" >>"$watch_log" 2>&1 &
   watcher=$!
   started_pids+=("$watcher")
   if ! wait_until "$window_limit" watcher_said; then
