@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Runs a command on a private Xvfb display with a given Wine prefix, then ends
 # the display and the prefix's wineserver by their ids.
 # usage: xvfb-run.sh <wine-prefix> <timeout-seconds> <command> [args...]
@@ -6,6 +7,7 @@ set -u
 prefix=$1 limit=$2
 shift 2
 
+# shellcheck source=env.sh
 . "$(dirname "$0")/env.sh"
 
 fdfile=$(mktemp)
@@ -14,20 +16,22 @@ exec {fd}<>"$fdfile"
 # after the programs on it.
 setsid Xvfb -displayfd "$fd" -screen 0 1280x800x24 -br -nolisten tcp +extension GLX >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$fdfile" ] && break
+# It writes its display number once it is ready: quickly, but a busy
+# machine can take many seconds.
+until [ -s "$fdfile" ] || [ "$SECONDS" -ge 60 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; do
   sleep 0.05
 done
 display=$(head -n 1 "$fdfile")
 exec {fd}>&-
 rm -f "$fdfile"
 if [ -z "$display" ]; then
-  echo "xvfb-run: Xvfb did not start" >&2
+  echo "xvfb-run: Xvfb did not start within 60 s" >&2
   kill "$xvfb_pid" 2>/dev/null
   exit 1
 fi
 export DISPLAY=":$display"
 
+# shellcheck disable=SC2317  # run by the trap
 cleanup() {
   wineserver -k >/dev/null 2>&1
   kill "$xvfb_pid" 2>/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # End to end: scripts/run on a machine without an X display runs the program
 # on a private display for a few seconds, leaves a screenshot showing the main
 # window drawn, and ends the program.
@@ -7,6 +8,7 @@ set -u
 prefix=$1 win_build=$2 out=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$out"
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 log=$out/run.log

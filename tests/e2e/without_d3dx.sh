@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # End to end: on a system without d3dx9_43.dll (a stock Windows lacks it; here
 # Wine's copy is disabled for the run) the program still starts, draws its
 # main window, says in the debugger output why it has no logo, and ends with
 # Escape and exit code 0.
 # Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
-# usage: without_d3dx.sh <corvane.exe> <output-folder>
+# usage: without_d3dx.sh <corvane.exe> <output-folder> <corvane_exit_watch.exe>
 set -u
-exe=$1 out=$2
+exe=$1 out=$2 exit_watch=$3
 mkdir -p "$out"
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # warn+seh makes Wine print what the program writes with OutputDebugString.
 if WINEDLLOVERRIDES="$WINEDLLOVERRIDES;d3dx9_43=d" WINEDEBUG=warn+seh start_program without-d3dx; then
-  shot="$out/main-window.png"
-  wait_until 50 shot_drawn_at "$shot" 300 300 || fail "the main window was not drawn"
-  wait_until 30 shot_shows_only_main_window_at "$shot" 60 60 ||
-    fail "the screen is not the 920x580 main window at (60, 60) on black"
+  main_window_settled main-window
   focus "$window"
   xdotool key Escape
   wait_program without-d3dx

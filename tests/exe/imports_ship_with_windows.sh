@@ -10,7 +10,7 @@ allowed=" advapi32.dll d3d9.dll dwmapi.dll gdi32.dll imm32.dll kernel32.dll msvc
           ucrtbase.dll user32.dll "
 
 listing=$("$objdump" -p "$exe") || { echo "FAIL: $objdump could not read $exe"; exit 1; }
-mapfile -t dlls < <(printf '%s\n' "$listing" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+mapfile -t dlls < <(printf '%s\n' "$listing" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
 
 failures=0
 [ "${#dlls[@]}" -gt 0 ] || { echo "FAIL: no import table found in $exe"; exit 1; }

@@ -29,6 +29,6 @@ esac
 mkdir "$work/other"
 echo "notes" > "$work/other/notes.txt"
 said=$(IMGUI_DIR=$work/other "$setup" --quiet 2>&1) && fail "setup accepted a folder without imgui.h"
-[ -f "$work/other/notes.txt" ] && [ ! -e "$work/other/imgui.h" ] || fail "setup changed a folder that is not Dear ImGui's: $said"
+{ [ -f "$work/other/notes.txt" ] && [ ! -e "$work/other/imgui.h" ]; } || fail "setup changed a folder that is not Dear ImGui's: $said"
 
 [ "$failures" -eq 0 ] && echo "PASS" || exit 1

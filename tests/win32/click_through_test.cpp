@@ -43,14 +43,15 @@ protected:
         SetForegroundWindow(Session.Window);
         SessionTest::TearDown();
     }
-    // Puts the cursor at a screen point and runs passes, for three seconds at
-    // most, until the overlay's click-through state is the one wanted. While
-    // the focused overlay still tracks the mouse, its backend waits for Wine's
-    // WM_MOUSELEAVE, which comes from a timer, before it reads the cursor.
+    // Puts the cursor at a screen point and runs passes until the overlay's
+    // click-through state is the one wanted, for at most a time that a loaded
+    // machine leaves room for. While the focused overlay still tracks the
+    // mouse, its backend waits for Wine's WM_MOUSELEAVE, which comes from a
+    // timer, before it reads the cursor.
     bool PassesUntil(POINT cursor, bool click_through)
     {
         SetCursorPos(cursor.x, cursor.y);
-        const ULONGLONG deadline = GetTickCount64() + 3000;
+        const ULONGLONG deadline = GetTickCount64() + 30000;
         while (GetTickCount64() < deadline) {
             if (!Pass(Session))
                 return false;

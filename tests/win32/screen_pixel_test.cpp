@@ -29,13 +29,23 @@ protected:
         ASSERT_NE(patch, nullptr);
         SetWindowPos(Session.Window, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         UpdateWindow(patch);
-        // Wine paints through the X server: give it a moment.
-        for (int i = 0; i < 20; i++) {
+        // Wine paints through the X server, later on a loaded machine: wait
+        // until the screen shows the patch, read without the overlay.
+        const ULONGLONG deadline = GetTickCount64() + 30000;
+        while (!PatchOnScreen() && GetTickCount64() < deadline) {
             MSG msg;
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
                 DispatchMessageW(&msg);
             Sleep(10);
         }
+        ASSERT_TRUE(PatchOnScreen());
+    }
+    static bool PatchOnScreen()
+    {
+        HDC screen = GetDC(nullptr);
+        const COLORREF seen = GetPixel(screen, (kPatch.left + kPatch.right) / 2, (kPatch.top + kPatch.bottom) / 2);
+        ReleaseDC(nullptr, screen);
+        return seen == kPatchColor;
     }
     void TearDown() override
     {
