@@ -1,6 +1,9 @@
 #include <cfloat>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,10 +17,12 @@
 #include "main_window.h"
 #include "search_overlay.h"
 #include "search_state.h"
+#include "sidebar.h"
 #include "support/draw_inspect.h"
 #include "support/fake_screen_pixel.h"
 #include "support/kit_fixture.h"
 #include "support/text_script.h"
+#include "ui_state.h"
 #include "widget_anim_map.h"
 
 namespace {
@@ -264,6 +269,108 @@ TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
         Frames(60);
         ASSERT_EQ(Search().Alpha, 0.0f);
     }
+}
+
+// The groups of the sub-page tree, open or not, by record.
+std::map<ImGuiID, bool> GroupsOpen()
+{
+    std::map<ImGuiID, bool> open;
+    for (const auto& [id, slot] : gWidgetAnimMap->Records)
+        if (slot.Kind == AnimRecordKind<SubSectionAnim>())
+            open[id] = static_cast<const SubSectionAnim*>(slot.Record.get())->Open;
+    return open;
+}
+
+std::map<std::string, bool> SwitchValues()
+{
+    std::map<std::string, bool> values;
+    for (const auto& [name, element] : gElementRegistry->Elements)
+        if (const auto* on_off = std::get_if<BoolElement>(&element))
+            values[name] = on_off->Value;
+    return values;
+}
+
+// With "Optimize" shown and its groups closed, the strips of the group
+// headers (System, Performance, Gaming) lie at y 160, 190 and 220, 10 high,
+// from x 160 to 305, all under the search panel. A click on the panel or on
+// a popup over a strip goes to them alone; the same point with nothing over
+// it toggles the group, also while the section fades in.
+TEST_F(SearchOverlayTest, AClickOverAGroupHeaderGoesOnlyToTheWindowAboveIt)
+{
+    constexpr ImVec2 kDashboardTab(90, 150), kOptimizeTab(90, 200);
+    Click(kOptimizeTab);
+    Frames(30);
+    ASSERT_EQ(gUiState->DisplayedSection, 1);
+    const std::map<ImGuiID, bool> closed = GroupsOpen();
+    ASSERT_EQ(closed.size(), 3u);
+
+    auto dropdown_open = [] { return OnlyRecord<DropdownAnim>()->Open; };
+    auto menu_scale = [] { return std::get<ComboElement>(gElementRegistry->Elements.at("Menu Scale")).Selected; };
+    struct Case {
+        const char* name;
+        const char* query;
+        std::optional<ImVec2> opener;  // a popup opened first
+        ImVec2 at;
+        std::function<bool()> aimed;  // the click did what it aimed at
+    };
+    std::map<std::string, bool> switches;
+    const Case cases[] = {
+        {"a result switch", "n", std::nullopt, ImVec2(200, 168),  // the second row, over System
+         [&] { return SwitchValues() != switches; }},
+        {"the dropdown's frame", "menu scale", std::nullopt, ImVec2(200, 165), dropdown_open},  // over System
+        {"a dropdown row", "menu scale", kDropdownFrame, ImVec2(200, 197),  // "0.75x", over Performance
+         [&] { return menu_scale() == 0 && dropdown_open(); }},
+        {"empty panel space", "menu scale", std::nullopt, ImVec2(200, 227),  // over Gaming
+         [&] { return !dropdown_open() && Search().Open; }},
+        {"the gap between rows", "n", std::nullopt, ImVec2(200, 161),  // over System
+         [&] { return SwitchValues() == switches && Search().Open; }},
+        {"a click closing the colour editor", "accent color", kFirstRowBox, ImVec2(200, 165),  // over System
+         [&] { return !OnlyRecord<ColorEditAnim>()->Open && Search().Open; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Uncovered, the point is on a group's strip: a click opens the
+        // group, a second closes it.
+        Click(c.at);
+        EXPECT_NE(GroupsOpen(), closed);
+        Click(c.at);
+        EXPECT_EQ(GroupsOpen(), closed);
+        Frames(60);
+
+        Click(kField);
+        Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+        Type(c.query);
+        Frames(30);
+        if (c.opener) {
+            Click(*c.opener);
+            Frames(60);
+        }
+        switches = SwitchValues();
+        Click(c.at);
+        EXPECT_TRUE(c.aimed());
+        EXPECT_EQ(GroupsOpen(), closed);
+        Click(kOutside);
+        Frames(60);
+        ASSERT_EQ(Search().Alpha, 0.0f);
+        EXPECT_EQ(GroupsOpen(), closed);
+    }
+
+    // While the section fades in, an uncovered strip takes its click.
+    Click(kDashboardTab);
+    Frames(30);
+    Click(kOptimizeTab);
+    for (int i = 0; i < 60 && gUiState->DisplayedSection != 1; i++)
+        Frames(1);
+    ASSERT_EQ(gUiState->DisplayedSection, 1);
+    Ui.MoveMouse(ImVec2(200, 165));
+    Frames(1);
+    Ui.MouseButton(ImGuiMouseButton_Left, true);
+    Frames(1);
+    EXPECT_GT(gUiState->Kit.SectionAlpha, 0.0f);
+    EXPECT_LT(gUiState->Kit.SectionAlpha, 1.0f);
+    Ui.MouseButton(ImGuiMouseButton_Left, false);
+    Frames(1);
+    EXPECT_NE(GroupsOpen(), closed);
 }
 
 // An order entry whose element holds another kind draws no row and leaves
