@@ -5,14 +5,12 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "color_edit.h"
 #include "dropdown.h"
 #include "element_registry.h"
-#include "kit_checkbox.h"
 #include "kit_colors.h"
 #include "main_window.h"
 #include "search_overlay.h"
