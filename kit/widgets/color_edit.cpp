@@ -290,6 +290,16 @@ void ColorEditPopup(std::string_view label, ImVec4* rgba, bool has_alpha, const 
                     const ImRect& click_rect, bool* edited)
 {
     ColorEditAnim& anim = FindAnimRecord<ColorEditAnim>(ImGui::GetID(label.data()));
+    // A host that stopped drawing the swatch (the search panel closed under
+    // an armed picker, the results changed) took the editor with it: it
+    // comes back closed and disarmed, not open again when the host next
+    // draws it.
+    const int frame = ImGui::GetFrameCount();
+    if (anim.CalledFrame != frame && anim.CalledFrame != frame - 1) {
+        anim.Open = anim.PopupHovered = anim.Eyedropper = false;
+        anim.OpenT = anim.Slide = 0;
+    }
+    anim.CalledFrame = frame;
 
     // A click on the swatch toggles; another click closes, unless it fell on
     // the window as last drawn or the picker waits for it.

@@ -48,11 +48,13 @@ struct ColorEditAnim {
     bool Eyedropper = false;  // armed: the next click outside the window picks
     ImVec2 FieldsMax{0, 0};   // the last channel field's bottom-right corner
     int32_t Mode = ColorEditMode_Rgb;
+    int CalledFrame = -1;  // the library's frame count at the last call
     ColorEditMemos Memos;
 };
 
 // The swatch in swatch_rect, a click in click_rect toggling the window, and,
 // while it shows, the whole editor writing rgba in place. *edited is the
-// caller's flag that a drag sets and this call consumes. Every frame.
+// caller's flag that a drag sets and this call consumes. Every frame the
+// swatch shows: a frame without a call closes and disarms the editor.
 void ColorEditPopup(std::string_view label, ImVec4* rgba, bool has_alpha, const ImRect& swatch_rect,
                     const ImRect& click_rect, bool* edited);

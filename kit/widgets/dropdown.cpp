@@ -14,6 +14,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "popup_window.h"
 #include "round_half_away.h"
 #include "widget_anim_map.h"
 
@@ -120,8 +121,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     char name[32];
     std::snprintf(name, sizeof(name), "dropdown_window%u", item.Id);
     KitBegin(name, nullptr, kListWindowFlags | (anim.Count <= kVisibleRows ? kListFitsFlags : kListScrollsFlags));
-    ImGuiWindow* list = ImGui::GetCurrentWindow();
-    ImGui::FocusWindow(list);
+    FocusPopupWindow(ImGui::GetCurrentWindow());
     anim.PopupHovered = ImGui::IsWindowHovered();
     return true;
 }

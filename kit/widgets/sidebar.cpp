@@ -42,14 +42,6 @@ const ImVec4& Color(int entry)
     return (*gKitColorTable)[entry];
 }
 
-// While a window skips its items (begun at alpha 0, in the frame a fade
-// reaches 0) every item lands on the same spot: a group's header, which asks
-// for no hovered window, must not take a click then either.
-bool SkipsItems()
-{
-    return ImGui::GetCurrentWindow()->SkipItems;
-}
-
 // The tabs' and pages' click rule. True when the entry was the selected one
 // before this frame's click.
 bool TakeClick(KitItem& item, int index, int* selected)
@@ -174,8 +166,9 @@ bool BeginSubSection(std::string_view title)
     AnimateColor(&anim.TitleColor, Color(open ? KitColor_Text : KitColor_TextDim), kSpeedEase);
     AnimateColor(&anim.IconColor, Color(open ? KitColor_Accent : KitColor_TextDim), kSpeedEase);
 
-    // Any click on the header strip, whatever window lies over it.
-    if (!SkipsItems() && KitRectHovered(strip) && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false))
+    // A click on the header strip, by the kit's click rule: one on a window
+    // lying over the strip (the search panel, a popup) is that window's alone.
+    if (KitClicked(KitRectHovered(strip)))
         anim.Open = !anim.Open;
 
     ImDrawList* dl = gKitState->TreeDrawList;

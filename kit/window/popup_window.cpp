@@ -9,6 +9,10 @@
 #include "kit_window.h"
 #include "round_half_away.h"
 
+// FocusPopupWindow leans on FocusWindow's test of ActiveIdNoClearOnFocusLoss:
+// on an upgrade, re-check that it still guards the clearing of the active ID.
+static_assert(IMGUI_VERSION_NUM == 19010);
+
 namespace {
 
 constexpr ImGuiWindowFlags kPopupWindowFlags =
@@ -38,8 +42,20 @@ bool BeginPopupWindow(const char* name, const PopupWindowMetrics& metrics, float
     ImGui::SetNextWindowPos(ImVec2(centre_x - half_width, top), ImGuiCond_Always, ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(KitMetric(metrics.Width), 0));
     KitBegin(name, nullptr, kPopupWindowFlags);
-    ImGui::FocusWindow(ImGui::GetCurrentWindow());
+    FocusPopupWindow(ImGui::GetCurrentWindow());
     return ImGui::IsWindowHovered();
+}
+
+void FocusPopupWindow(ImGuiWindow* popup)
+{
+    // The library's focus change drops an active ID of another root window
+    // unless this flag, which it sets itself for a window being moved, says
+    // to keep it.
+    ImGuiContext& g = *GImGui;
+    const bool spared = g.ActiveIdNoClearOnFocusLoss;
+    g.ActiveIdNoClearOnFocusLoss = true;
+    ImGui::FocusWindow(popup);
+    g.ActiveIdNoClearOnFocusLoss = spared;
 }
 
 void EndPopupWindow()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "imgui.h"
+#include "imgui_internal.h"
 #include "kit_metrics.h"
 
 struct PopupWindowMetrics {
@@ -16,7 +17,13 @@ struct PopupWindowMetrics {
 };
 
 // Pushes the window's style at `alpha`, begins `name` with its top edge at
-// `top` and its centre at `centre_x` and focuses it. Returns whether the
-// mouse is over it. Always close with EndPopupWindow.
+// `top` and its centre at `centre_x` and focuses it (FocusPopupWindow).
+// Returns whether the mouse is over it. Always close with EndPopupWindow.
 bool BeginPopupWindow(const char* name, const PopupWindowMetrics& metrics, float alpha, float centre_x, float top);
 void EndPopupWindow();
+
+// Gives a kit popup the focus and brings it to the front, as every frame it
+// shows, but leaves the active item of another window active: a field or
+// slider that a click just took (the click that also closes the popup, say)
+// keeps it while the popup fades out.
+void FocusPopupWindow(ImGuiWindow* popup);

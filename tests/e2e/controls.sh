@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# End to end: the controls of the search results in the real window. The
-# "Animation Speed" slider dragged to both ends, the "Menu Scale" dropdown
-# set to "2x" (its preview changes, the window does not), and the "Accent
-# Color" editor: its hue bar, then HEX mode and a typed colour.
+# End to end: the controls of the search results in the real window. On the
+# "Optimize" section, whose tree groups lie under the search panel, a result
+# clicked over a group header leaves the tree as it was. The "Animation
+# Speed" slider dragged to both ends, the "Menu Scale" dropdown set to "2x"
+# (its preview changes, the window does not), and the "Accent Color"
+# editor: its hue bar, then HEX mode and a typed colour, then its picker used
+# on the logo, after which one click on the search field edits it.
 # Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: controls.sh <corvane.exe> <output-folder> <corvane_exit_watch.exe>
 set -u
@@ -45,6 +48,10 @@ slider_value="100x16+420+132"   # the value text, right-aligned above the track
 results="370x120+150+130"       # the panel's first rows
 accent_swatch="15x15+465+135"
 square="200x200+372+205"
+tree="200x520+120+120"            # the sub-page tree, below the search field
+breadcrumb="600x50+330+65"        # dimmed while the overlay shows
+second_track="25x15+495+165"      # the second result's switch
+picker="40x20+527+420"            # the editor's picker button
 
 # What each step waits for (on the screenshot $1), before its checks say
 # which part is missing.
@@ -63,10 +70,31 @@ hue_changed() {
 hex_fields() { area_differs "$out/hue.png" "$1" "200x30+372+459"; }
 red_swatch() { any_pixel "$1" "$accent_swatch" "$red_like"; }
 editor_closed() { area_differs "$out/typed.png" "$1" "$square"; }
+optimize_shown() { area_differs "$out/settled.png" "$1" "$tree"; }
+second_flipped() { area_differs "$out/tips.png" "$1" "$second_track"; }
+undimmed() { ! area_differs "$out/optimize.png" "$1" "$breadcrumb"; }
+editor_reopened() { area_differs "$out/closed.png" "$1" "$square"; }
+picker_armed() { any_pixel "$1" "$picker" "$accent_like"; }
+menu_scale_listed() { ! area_differs "$out/dropdown-closed.png" "$1" "$results"; }
 
 if start_program controls; then
   main_window_settled settled
   focus "$window"
+
+  # "Optimize": the headers of its closed groups (System, Performance,
+  # Gaming) lie under the search panel, System's at y 160..170. The second
+  # result for "n" ("Disable Windows Tips", y 165..180) lies over it: the
+  # click flips the switch, and the tree is as it was when the overlay closes.
+  click_at 90 200
+  settle optimize optimize_shown || fail "the \"Optimize\" section did not show"
+  search "n"
+  settle tips new_results "$out/optimize.png" || fail "no results for \"n\""
+  click_at 200 168
+  settle tips-flipped second_flipped || fail "the second result's switch did not flip"
+  click_at 800 560
+  settle tips-closed undimmed || fail "a click outside did not close the overlay"
+  area_differs "$out/optimize.png" "$out/tips-closed.png" "$tree" &&
+    fail "the result click also toggled the tree group under it"
 
   # "Animation Speed": 1.0x of 0.1..2.0, its track (y 151..160) under the row.
   # The knob (radius 5) rests at 150 + 4.5 at the left end, 520 - 4.5 at the
@@ -126,6 +154,20 @@ if start_program controls; then
   # A click outside the editor and the panel closes both.
   click_at 800 560
   settle closed editor_closed || fail "a click outside did not close the editor"
+
+  # The picker armed and used on the logo: its click closes the overlay, and
+  # the editor with it. One click on the search field then edits it: the
+  # query is replaced and "Menu Scale" is listed as it was left.
+  click_at 200 90
+  settle reopened red_swatch || fail "the overlay did not reopen on \"accent color\""
+  click_at 472 142
+  settle editor-again editor_reopened || fail "the colour editor did not open again"
+  click_at 547 430
+  settle armed picker_armed || fail "the picker did not arm"
+  click_at 90 90
+  settle picked undimmed || fail "the picker's click on the logo did not close the overlay"
+  search "menu scale"
+  settle first-click menu_scale_listed || fail "one click on the search field after the picker did not edit it"
 
   xdotool key Escape
   wait_program controls

@@ -220,6 +220,26 @@ TEST_F(ColorEditTest, TheArmedPickerReadsTheScreenAtTheNextOutsideClick)
     EXPECT_FALSE(Record().Eyedropper);
 }
 
+// A frame in which the host draws no swatch (the search panel closed, the
+// results changed) takes the editor away: when the swatch is drawn again the
+// editor is closed and disarmed, and its window is not drawn.
+TEST_F(ColorEditTest, AFrameWithoutTheSwatchClosesAndDisarmsTheEditor)
+{
+    OpenAndSettle();
+    Click(OnPicker());
+    ASSERT_TRUE(Record().Eyedropper);
+    Ui.Frame([] {});
+    Frame();
+    EXPECT_FALSE(Record().Open);
+    EXPECT_FALSE(Record().Eyedropper);
+    EXPECT_EQ(Record().OpenT, 0.0f);
+    EXPECT_EQ(Popup(), nullptr);
+    Click(ImVec2(37, 41));
+    EXPECT_EQ(gFakeScreen.Reads, 0) << "disarmed";
+    OpenAndSettle();
+    EXPECT_NE(Popup(), nullptr) << "the swatch opens it again";
+}
+
 // The picker button fills the rest of the bars' row (after the 140-pixel
 // bars and the spacing of 10, to the padding of 10) and the mode button the
 // rest of the fields' row (after the 131 pixels of fields); each is 30 high.

@@ -1,16 +1,27 @@
 #include <cfloat>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "color_edit.h"
+#include "dropdown.h"
 #include "element_registry.h"
 #include "kit_colors.h"
 #include "main_window.h"
 #include "search_overlay.h"
 #include "search_state.h"
+#include "sidebar.h"
 #include "support/draw_inspect.h"
+#include "support/fake_screen_pixel.h"
 #include "support/kit_fixture.h"
+#include "support/text_script.h"
+#include "ui_state.h"
+#include "widget_anim_map.h"
 
 namespace {
 
@@ -20,6 +31,27 @@ constexpr ImVec2 kField(200, 90);
 constexpr ImVec2 kInPanel(400, 300);
 constexpr ImVec2 kOutside(800, 500);  // the dimmed page area
 constexpr ImVec2 kFirstRow(250, 142);
+// The cell left of the first row's track: the accent swatch in the row of
+// "Custom Accent Color", the gear of a switch with a key binding.
+constexpr ImVec2 kFirstRowBox(472, 142);
+constexpr ImVec2 kDropdownFrame(300, 168);  // a dropdown listed first
+// The colour editor opened from kFirstRowBox lies at (362, 160).
+constexpr ImVec2 kEditorPicker(547, 430);
+constexpr ImVec2 kEditorMode(542, 474);
+constexpr ImVec2 kEditorHexField(420, 474);
+
+// The one record of a kind, or null.
+template <class T>
+T* OnlyRecord()
+{
+    T* found = nullptr;
+    for (auto& [id, slot] : gWidgetAnimMap->Records)
+        if (slot.Kind == AnimRecordKind<T>()) {
+            EXPECT_EQ(found, nullptr) << "more than one record of the kind";
+            found = static_cast<T*>(slot.Record.get());
+        }
+    return found;
+}
 
 class SearchOverlayTest : public KitTest {
 protected:
@@ -45,6 +77,11 @@ protected:
     {
         ImGui::GetIO().AddInputCharactersUTF8(text);
         Frames(2);
+    }
+    // A key with modifiers, down for a frame and up for the next.
+    void Keys(ImGuiKeyChord chord)
+    {
+        PlayStep(Ui, ::Keys(chord), [this] { Frames(1); });
     }
     bool Value(const char* label) { return std::get<BoolElement>(gElementRegistry->Elements.at(label)).Value; }
     SearchState& Search() { return *gSearchState; }
@@ -134,6 +171,212 @@ TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepT
     Frames(60);
     EXPECT_FALSE(Search().Open);
     EXPECT_FALSE(editor->Active);
+}
+
+// One click in the search field's text area starts editing it, whatever was
+// open before: the colour editor with its picker used on the logo, the page,
+// off the main window or in the panel (the first three close the overlay,
+// which takes the editor away closed and disarmed, so it is not drawn again
+// when the overlay reopens), the editor without the picker, a dropdown's
+// list, a key-binding window. Those still showing fade out while the field
+// is edited: their focus does not take the field's active state. A picker
+// used on the field itself closes nothing: that click starts the edit, and
+// the editor stays open beside it until the emptied query lists no colour.
+TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
+{
+    gFakeScreen = FakeScreen();
+    gFakeScreen.Pixel = 0x00336699;
+    std::get<BoolElement>(gElementRegistry->Elements.at("Disable Sticky Keys")).KeybindEnabled = true;
+    constexpr ImVec2 kLogo(90, 90), kOffTheWindow(1200, 700), kPanelBesideTheEditor(200, 300);
+    struct Case {
+        const char* name;
+        const char* query;
+        ImVec2 opener;              // the click that opens the popup
+        bool hex_typed;             // a colour typed in the editor's HEX field first
+        std::optional<ImVec2> pick; // the picker armed and used there
+    };
+    const Case cases[] = {
+        {"picker on the logo", "accent color", kFirstRowBox, false, kLogo},
+        {"picker on the logo after hex typing", "accent color", kFirstRowBox, true, kLogo},
+        {"picker on the page", "accent color", kFirstRowBox, false, kOutside},
+        {"picker on the page after hex typing", "accent color", kFirstRowBox, true, kOutside},
+        {"picker off the window", "accent color", kFirstRowBox, false, kOffTheWindow},
+        {"picker off the window after hex typing", "accent color", kFirstRowBox, true, kOffTheWindow},
+        {"picker in the panel", "accent color", kFirstRowBox, false, kPanelBesideTheEditor},
+        {"picker in the panel after hex typing", "accent color", kFirstRowBox, true, kPanelBesideTheEditor},
+        {"picker on the search field", "accent color", kFirstRowBox, false, kField},
+        {"editor open", "accent color", kFirstRowBox, false, std::nullopt},
+        {"editor open after hex typing", "accent color", kFirstRowBox, true, std::nullopt},
+        {"dropdown list open", "menu scale", kDropdownFrame, false, std::nullopt},
+        {"key-binding window open", "sticky", kFirstRowBox, false, std::nullopt},
+    };
+    auto popup_drawn = [] {
+        for (const ImGuiWindow* window : GImGui->Windows)
+            if (window->Active && (std::strncmp(window->Name, "coloredit_window", 16) == 0 ||
+                                   std::strncmp(window->Name, "dropdown_window", 15) == 0 ||
+                                   std::strncmp(window->Name, "keybind_window", 14) == 0))
+                return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(kField);
+        Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+        Type(c.query);
+        ASSERT_EQ(Search().Query, c.query);
+        Frames(30);
+        Click(c.opener);
+        Frames(60);
+        ASSERT_TRUE(popup_drawn());
+        if (c.hex_typed) {
+            Click(kEditorMode);
+            Click(kEditorHexField);
+            Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+            Type("00ff00");
+            ASSERT_EQ(std::get<ColorElement>(gElementRegistry->Elements.at("Accent Color")).Color.y, 1.0f);
+        }
+        if (c.pick) {
+            Click(kEditorPicker);
+            ASSERT_TRUE(OnlyRecord<ColorEditAnim>()->Eyedropper);
+            const int reads = gFakeScreen.Reads;
+            Click(*c.pick);
+            ASSERT_EQ(gFakeScreen.Reads, reads + 1) << "the picker read the screen";
+        }
+        const bool picked_on_field = c.pick && c.pick->x == kField.x && c.pick->y == kField.y;
+        Frames(60);
+        const bool overlay_closed = !Search().Open;
+
+        // One click (the pick's, on the field), then Ctrl+A and Backspace.
+        bool popup_drawn_again = false;
+        if (picked_on_field) {
+            EXPECT_TRUE(popup_drawn()) << "the editor stays open beside the edit";
+        } else {
+            Ui.MoveMouse(kField);
+            Frames(1);
+            Ui.MouseButton(ImGuiMouseButton_Left, true);
+            Frames(1);
+            popup_drawn_again = popup_drawn();
+            Ui.MouseButton(ImGuiMouseButton_Left, false);
+            Frames(1);
+            popup_drawn_again |= popup_drawn();
+        }
+        Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+        Keys(ImGuiKey_Backspace);
+        EXPECT_STREQ(Search().Input, "");
+        EXPECT_TRUE(Search().Open);
+        EXPECT_FALSE(overlay_closed && popup_drawn_again) << "a popup came back with the overlay";
+        Frames(60);
+        EXPECT_FALSE(popup_drawn());
+        if (ColorEditAnim* editor = OnlyRecord<ColorEditAnim>()) {
+            EXPECT_FALSE(editor->Eyedropper);
+            editor->Mode = ColorEditMode_Rgb;
+        }
+        Click(kOutside);
+        Frames(60);
+        ASSERT_EQ(Search().Alpha, 0.0f);
+    }
+}
+
+// The groups of the sub-page tree, open or not, by record.
+std::map<ImGuiID, bool> GroupsOpen()
+{
+    std::map<ImGuiID, bool> open;
+    for (const auto& [id, slot] : gWidgetAnimMap->Records)
+        if (slot.Kind == AnimRecordKind<SubSectionAnim>())
+            open[id] = static_cast<const SubSectionAnim*>(slot.Record.get())->Open;
+    return open;
+}
+
+std::map<std::string, bool> SwitchValues()
+{
+    std::map<std::string, bool> values;
+    for (const auto& [name, element] : gElementRegistry->Elements)
+        if (const auto* on_off = std::get_if<BoolElement>(&element))
+            values[name] = on_off->Value;
+    return values;
+}
+
+// With "Optimize" shown and its groups closed, the strips of the group
+// headers (System, Performance, Gaming) lie at y 160, 190 and 220, 10 high,
+// from x 160 to 305, all under the search panel. A click on the panel or on
+// a popup over a strip goes to them alone; the same point with nothing over
+// it toggles the group, also while the section fades in.
+TEST_F(SearchOverlayTest, AClickOverAGroupHeaderGoesOnlyToTheWindowAboveIt)
+{
+    constexpr ImVec2 kDashboardTab(90, 150), kOptimizeTab(90, 200);
+    Click(kOptimizeTab);
+    Frames(30);
+    ASSERT_EQ(gUiState->DisplayedSection, 1);
+    const std::map<ImGuiID, bool> closed = GroupsOpen();
+    ASSERT_EQ(closed.size(), 3u);
+
+    auto dropdown_open = [] { return OnlyRecord<DropdownAnim>()->Open; };
+    auto menu_scale = [] { return std::get<ComboElement>(gElementRegistry->Elements.at("Menu Scale")).Selected; };
+    struct Case {
+        const char* name;
+        const char* query;
+        std::optional<ImVec2> opener;  // a popup opened first
+        ImVec2 at;
+        std::function<bool()> aimed;  // the click did what it aimed at
+    };
+    std::map<std::string, bool> switches;
+    const Case cases[] = {
+        {"a result switch", "n", std::nullopt, ImVec2(200, 168),  // the second row, over System
+         [&] { return SwitchValues() != switches; }},
+        {"the dropdown's frame", "menu scale", std::nullopt, ImVec2(200, 165), dropdown_open},  // over System
+        {"a dropdown row", "menu scale", kDropdownFrame, ImVec2(200, 197),  // "0.75x", over Performance
+         [&] { return menu_scale() == 0 && dropdown_open(); }},
+        {"empty panel space", "menu scale", std::nullopt, ImVec2(200, 227),  // over Gaming
+         [&] { return !dropdown_open() && Search().Open; }},
+        {"the gap between rows", "n", std::nullopt, ImVec2(200, 161),  // over System
+         [&] { return SwitchValues() == switches && Search().Open; }},
+        {"a click closing the colour editor", "accent color", kFirstRowBox, ImVec2(200, 165),  // over System
+         [&] { return !OnlyRecord<ColorEditAnim>()->Open && Search().Open; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Uncovered, the point is on a group's strip: a click opens the
+        // group, a second closes it.
+        Click(c.at);
+        EXPECT_NE(GroupsOpen(), closed);
+        Click(c.at);
+        EXPECT_EQ(GroupsOpen(), closed);
+        Frames(60);
+
+        Click(kField);
+        Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+        Type(c.query);
+        Frames(30);
+        if (c.opener) {
+            Click(*c.opener);
+            Frames(60);
+        }
+        switches = SwitchValues();
+        Click(c.at);
+        EXPECT_TRUE(c.aimed());
+        EXPECT_EQ(GroupsOpen(), closed);
+        Click(kOutside);
+        Frames(60);
+        ASSERT_EQ(Search().Alpha, 0.0f);
+        EXPECT_EQ(GroupsOpen(), closed);
+    }
+
+    // While the section fades in, an uncovered strip takes its click.
+    Click(kDashboardTab);
+    Frames(30);
+    Click(kOptimizeTab);
+    for (int i = 0; i < 60 && gUiState->DisplayedSection != 1; i++)
+        Frames(1);
+    ASSERT_EQ(gUiState->DisplayedSection, 1);
+    Ui.MoveMouse(ImVec2(200, 165));
+    Frames(1);
+    Ui.MouseButton(ImGuiMouseButton_Left, true);
+    Frames(1);
+    EXPECT_GT(gUiState->Kit.SectionAlpha, 0.0f);
+    EXPECT_LT(gUiState->Kit.SectionAlpha, 1.0f);
+    Ui.MouseButton(ImGuiMouseButton_Left, false);
+    Frames(1);
+    EXPECT_NE(GroupsOpen(), closed);
 }
 
 // An order entry whose element holds another kind draws no row and leaves

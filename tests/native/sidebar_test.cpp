@@ -172,10 +172,10 @@ TEST_F(SidebarTest, PageClickWritesTheIndexAndTheColourFollowsFromTheNextFrame)
 
 // The group's header strip is the top w pixels of its item, w the width of
 // the 10 px "L" glyph: a click anywhere in it toggles the group, a click
-// below it (still inside the item) or beside it does not. The strip takes
-// its click even under a window lying over the tree, which keeps every
-// other click from the tree's entries.
-TEST_F(SidebarTest, OnlyTheHeaderStripTogglesTheGroupEvenUnderAWindowAboveIt)
+// below it (still inside the item) or beside it does not. Under a window
+// lying over the tree the strip, like every entry, takes no click: the
+// click is the window's alone.
+TEST_F(SidebarTest, OnlyTheHeaderStripTogglesTheGroupAndNotUnderAWindowAboveIt)
 {
     for (int i = 0; i < 3; i++)
         TreeFrame();
@@ -200,10 +200,11 @@ TEST_F(SidebarTest, OnlyTheHeaderStripTogglesTheGroupEvenUnderAWindowAboveIt)
     };
     for (bool covered : {false, true}) {
         Covered = covered;
+        TreeFrame();  // the hovered window is the last frame's
         bool open = GroupAnim().Open;
         for (const Case& c : cases) {
             Click(c.at);
-            open ^= c.toggles;
+            open ^= c.toggles && !covered;
             EXPECT_EQ(GroupAnim().Open, open) << (covered ? "covered, " : "") << c.at.x - item.Min.x << ", "
                                                << c.at.y - item.Min.y << " from the item's corner";
         }
