@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checkbox_anim.h"
 #include "element_registry.h"
 #include "kit_button.h"
 #include "kit_card.h"
