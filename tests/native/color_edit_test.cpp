@@ -10,6 +10,7 @@
 #include "kit_checkbox.h"
 #include "kit_colors.h"
 #include "kit_state.h"
+#include "popup_names.h"
 #include "support/draw_inspect.h"
 #include "support/drawn_shapes.h"
 #include "support/fake_screen_pixel.h"
@@ -72,7 +73,7 @@ protected:
     ColorEditAnim& Record() { return FindAnimRecord<ColorEditAnim>(RecordId); }
     ImGuiWindow* Popup() const
     {
-        ImGuiWindow* w = ImGui::FindWindowByName("coloredit_windowAccent Color");
+        ImGuiWindow* w = ImGui::FindWindowByName((std::string(kColorEditPopupName) + "Accent Color").c_str());
         return w != nullptr && w->Active ? w : nullptr;
     }
     // Points of the settled popup at scale 1: header 35 high, the square
@@ -279,7 +280,7 @@ TEST_F(ColorEditTest, ALabelOfAnotherKindDrawsNothingAndLongLabelsKeepTheirWindo
     AddColorElement(*gElementRegistry, long_label, ImVec4(0, 1, 0, 1));
     Label = long_label.c_str();
     OpenAndSettle();
-    ImGuiWindow* popup = ImGui::FindWindowByName(("coloredit_window" + long_label).c_str());
+    ImGuiWindow* popup = ImGui::FindWindowByName((kColorEditPopupName + long_label).c_str());
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->Active);
 }

@@ -9,6 +9,7 @@
 #include "dropdown.h"
 #include "element_registry.h"
 #include "kit_layout.h"
+#include "popup_names.h"
 #include "support/kit_fixture.h"
 #include "support/text_vertices.h"
 #include "widget_anim_map.h"
@@ -71,7 +72,7 @@ protected:
     ImGuiWindow* List() const
     {
         char name[32];
-        std::snprintf(name, sizeof(name), "dropdown_window%u", Item.Id);
+        std::snprintf(name, sizeof(name), "%s%u", kDropdownPopupName, Item.Id);
         ImGuiWindow* w = ImGui::FindWindowByName(name);
         return w != nullptr && w->Active ? w : nullptr;
     }

@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "element_registry.h"
 #include "kit_colors.h"
 #include "main_window.h"
+#include "popup_names.h"
 #include "search_overlay.h"
 #include "search_state.h"
 #include "support/draw_inspect.h"
@@ -116,7 +118,7 @@ TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepT
     // 465..480, and the swatch takes that cell.
     Click(ImVec2(472, 142));
     Frames(60);
-    const ImGuiWindow* editor = ImGui::FindWindowByName("coloredit_windowAccent Color");
+    const ImGuiWindow* editor = ImGui::FindWindowByName((std::string(kColorEditPopupName) + "Accent Color").c_str());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->Active);
     EXPECT_EQ(editor->Pos, ImVec2(362, 160));
