@@ -150,11 +150,6 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
 
 }  // namespace
 
-void TakeSearchQuery(SearchState& state)
-{
-    state.Query.assign(state.Input, strnlen(state.Input, sizeof(state.Input)));
-}
-
 void RenderSearchOverlay(SearchState& state)
 {
     ImGuiWindow* main = ImGui::GetCurrentWindow();
