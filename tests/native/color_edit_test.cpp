@@ -78,8 +78,17 @@ protected:
     }
     // Points of the settled popup at scale 1: header 35 high, the square
     // 200 x 200 below it, the hue bar and the picker in the next row, then
-    // the fields and the mode button.
-    ImVec2 At(float x, float y) const { return Popup()->Pos + ImVec2(x, y); }
+    // the fields and the mode button. Without the popup the test fails and
+    // the point lies off every window.
+    ImVec2 At(float x, float y) const
+    {
+        const ImGuiWindow* popup = Popup();
+        if (popup == nullptr) {
+            ADD_FAILURE() << "the colour editor is not drawn";
+            return ImVec2(-1000, -1000);
+        }
+        return popup->Pos + ImVec2(x, y);
+    }
     ImVec2 OnHeader() const { return At(100, 17); }
     ImVec2 OnHueBar(float f) const { return At(10 + 2 + 136 * f, 271); }
     ImVec2 OnPicker() const { return At(185, 270); }
@@ -229,8 +238,12 @@ TEST_F(ColorEditTest, TheArmedPickerReadsTheScreenAtTheNextOutsideClick)
 TEST_F(ColorEditTest, ThePickerAndModeButtonsFillTheirRowsAndLightWithTheAccent)
 {
     OpenAndSettle();
+    ASSERT_NE(Popup(), nullptr);
     auto lit = [this] {
-        return OpaqueBounds(ShapeVertices(Popup()->DrawList, Packed((*gKitColorTable)[KitColor_Accent])));
+        const ImGuiWindow* popup = Popup();
+        EXPECT_NE(popup, nullptr) << "the colour editor is not drawn";
+        const ImU32 accent = Packed((*gKitColorTable)[KitColor_Accent]);
+        return popup == nullptr ? ImRect() : OpaqueBounds(ShapeVertices(popup->DrawList, accent));
     };
     EXPECT_FALSE(Drawn(lit()));
     const ImVec2 pos = Popup()->Pos;

@@ -192,6 +192,7 @@ private:
             Frame("scroll");
         }
         Frames("scroll", 40);
+        ASSERT_NE(Panel(), nullptr);
         ASSERT_EQ(Panel()->Scroll.y, 0.0f);
 
         // The slider dragged to both ends.

@@ -146,6 +146,10 @@ private:
     ImRect RowRect(const PageCard& card, int index) const
     {
         const ImGuiWindow* window = Scene.CardWindow(card.Title);
+        if (window == nullptr) {
+            ADD_FAILURE() << "no card " << card.Title;
+            return ImRect(-1000, -1000, -1000, -1000);
+        }
         float y = window->DC.CursorStartPos.y;
         for (int i = 0;; i++) {
             const float height = KitMetric(card.Rows[i].Kind == PageRow_Button ? KitMetric_ButtonHeight

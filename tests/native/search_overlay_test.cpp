@@ -66,7 +66,10 @@ TEST_F(SearchOverlayTest, OpensFromTheFieldWidensItAndClosesOnlyOnAClickOutsideT
     Frames(60);
     EXPECT_EQ(Search().Alpha, 1.0f);
     EXPECT_NEAR(Search().BoxWidth, 400, 0.5);
-    const ImGuiWindow* panel = ImGui::FindWindowByName("Corvane Optimizer")->DC.ChildWindows.back();
+    const ImGuiWindow* main = ImGui::FindWindowByName("Corvane Optimizer");
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(main->DC.ChildWindows.empty());
+    const ImGuiWindow* panel = main->DC.ChildWindows.back();
     ASSERT_NE(std::strstr(panel->Name, "/dimming window_"), nullptr) << panel->Name;
     EXPECT_EQ(panel->Pos, ImVec2(60, 60)) << "the dimming layer covers the main window";
 
@@ -88,6 +91,7 @@ TEST_F(SearchOverlayTest, TypedTextListsSwitchesThatFlipTheSharedValueAndStaysOn
     Type("STICKY");
     EXPECT_EQ(Search().Query, "STICKY");
     Frames(30);
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->ContentSize.y, 15) << "one switch row";
     const bool before = Value("Disable Sticky Keys");
     Click(kFirstRow);
@@ -111,6 +115,7 @@ TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepT
     Click(kField);
     Type("accent color");
     Frames(30);
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->ContentSize.y, 15) << "the switch row; the colour has no row of its own";
     const ImVec4 before = std::get<ColorElement>(gElementRegistry->Elements.at("Accent Color")).Color;
 
@@ -151,6 +156,7 @@ TEST_F(SearchOverlayTest, AResultOfAnotherKindThanItsRegistrationIsSkipped)
     const auto* slider = std::get_if<SliderFloatElement>(&gElementRegistry->Elements.at("Odd Setting"));
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->Value, 0.5f);
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->ContentSize.y, 0) << "a row was drawn";
 }
 
