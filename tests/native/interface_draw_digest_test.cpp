@@ -246,13 +246,14 @@ private:
 // Run A: 100 %, a standard user. Run B: 125 %, an administrator.
 std::vector<DrawnFrame> RecordInterface(bool memos)
 {
-    gDrawMemosBypassed = !memos;
     std::vector<DrawnFrame> frames;
     for (const bool second : {false, true}) {
-        ResetProgramState();
+        ResetProgramState();  // which also turns the memos back on
+        gDrawMemosBypassed = !memos;
         gUiState->IsAdmin = second;
         InterfaceScript script(second ? "B" : "A", second ? 125 : 100, &frames);
         script.Play();
+        EXPECT_EQ(gDrawMemosBypassed, !memos) << "run " << (second ? "B" : "A") << " was not drawn as asked";
         if (testing::Test::HasFatalFailure())
             break;
     }

@@ -176,10 +176,10 @@ private:
 // and each page's first switch with its key binding enabled.
 std::vector<DrawnFrame> RecordAllPages(bool memos)
 {
-    gDrawMemosBypassed = !memos;
     std::vector<DrawnFrame> frames;
     for (const bool second : {false, true}) {
-        ResetProgramState();
+        ResetProgramState();  // which also turns the memos back on
+        gDrawMemosBypassed = !memos;
         PageScript script(second ? "B" : "A", &frames);
         gKitState->ScalePercent = second ? 125 : 100;
         gKitState->Scale = static_cast<float>(gKitState->ScalePercent) / 100.0f;
@@ -194,6 +194,7 @@ std::vector<DrawnFrame> RecordAllPages(bool memos)
             GetCachedFont(*gFontCache, gTextFontTtf, 23.0f);
             script.Play(PageTable()[0], false);
         }
+        EXPECT_EQ(gDrawMemosBypassed, !memos) << "run " << (second ? "B" : "A") << " was not drawn as asked";
     }
     gDrawMemosBypassed = false;
     return frames;
