@@ -268,9 +268,8 @@ TEST(InterfaceDrawDigest, TheWholeInterfaceDrawsTheSameBytesThroughItsMemosAndTh
     const std::vector<DrawnFrame> memoised = RecordInterface(true);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     ExpectSameFrames(plain, memoised, "memos bypassed", "through memos");
-    ExpectGoldenLines(
-        memoised, kGoldenPath,
-        "run phase lists vertices indices commands outline-fnv1a64 (tests/native/interface_draw_digest_test.cpp)");
+    ExpectGoldenOutlines(memoised, kGoldenPath,
+                         "tests/native/interface_draw_digest_test.cpp; a frame's label is its run and phase");
 }
 
 }  // namespace

@@ -205,9 +205,8 @@ TEST(PageDrawDigest, EveryPageDrawsTheSameBytesThroughItsMemosAndTheRecordedOutl
     const std::vector<DrawnFrame> plain = RecordAllPages(false);
     const std::vector<DrawnFrame> memoised = RecordAllPages(true);
     ExpectSameFrames(plain, memoised, "memos bypassed", "through memos");
-    ExpectGoldenLines(memoised, kGoldenPath,
-                      "run section/page phase lists vertices indices commands outline-fnv1a64"
-                      " (tests/native/page_draw_digest_test.cpp)");
+    ExpectGoldenOutlines(memoised, kGoldenPath,
+                         "tests/native/page_draw_digest_test.cpp; a frame's label is its run, section/page and phase");
 }
 
 }  // namespace
