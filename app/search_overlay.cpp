@@ -18,6 +18,7 @@
 #include "kit_layout.h"
 #include "kit_metrics.h"
 #include "kit_style.h"
+#include "popup_names.h"
 #include "search_match.h"
 #include "sliders.h"
 #include "ui_state.h"
@@ -51,7 +52,7 @@ bool OverKitPopup()
     const ImGuiWindow* hovered = GImGui->HoveredWindow;
     if (hovered == nullptr)
         return false;
-    for (const char* kind : {"dropdown_window", "coloredit_window", "keybind_window"})
+    for (const char* kind : kKitPopupNames)
         if (std::strstr(hovered->Name, kind) != nullptr)
             return true;
     return false;
@@ -148,11 +149,6 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
 }
 
 }  // namespace
-
-void TakeSearchQuery(SearchState& state)
-{
-    state.Query.assign(state.Input, strnlen(state.Input, sizeof(state.Input)));
-}
 
 void RenderSearchOverlay(SearchState& state)
 {

@@ -7,9 +7,5 @@
 
 #include "search_state.h"
 
-// The field's text becomes the query: read up to its terminator, never past
-// the buffer, whatever it holds.
-void TakeSearchQuery(SearchState& state);
-
 // Call as the main window's last child, while it is the current window.
 void RenderSearchOverlay(SearchState& state);

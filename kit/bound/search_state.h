@@ -17,3 +17,7 @@ struct SearchState {
 extern SearchState* gSearchState;
 
 void InitSearchState();
+
+// The field's text becomes the query: read up to its terminator, never past
+// the buffer, whatever it holds.
+void TakeSearchQuery(SearchState& state);

@@ -16,6 +16,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "popup_names.h"
 #include "popup_window.h"
 #include "round_half_away.h"
 #include "screen_pixel.h"
@@ -263,7 +264,7 @@ void DrawWindow(ColorEditAnim& anim, std::string_view label, ImVec4* rgba, bool 
     static constexpr PopupWindowMetrics kMetrics{KitMetric_ColorPopupWidth,    KitMetric_ColorPopupRounding,
                                                  KitMetric_ColorPopupPaddingX, KitMetric_ColorPopupPaddingY,
                                                  KitMetric_ColorPopupSpacingX, KitMetric_ColorPopupSpacingY};
-    const DerivedName name("coloredit_window", label.data());
+    const DerivedName name(kColorEditPopupName, label.data());
     anim.PopupHovered = BeginPopupWindow(name.c_str(), kMetrics, anim.OpenT, swatch_rect.GetCenter().x,
                                          swatch_rect.Max.y + KitScaled(anim.Slide));
     ImGuiWindow* popup = ImGui::GetCurrentWindow();

@@ -14,6 +14,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "popup_names.h"
 #include "popup_window.h"
 #include "round_half_away.h"
 #include "widget_anim_map.h"
@@ -119,7 +120,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
     ImGui::SetNextWindowSize(
         ImVec2(bb.GetWidth(), KitScaled(static_cast<float>(rows) * KitMetricBase(KitMetric_DropdownRowHeight))));
     char name[32];
-    std::snprintf(name, sizeof(name), "dropdown_window%u", item.Id);
+    std::snprintf(name, sizeof(name), "%s%u", kDropdownPopupName, item.Id);
     KitBegin(name, nullptr, kListWindowFlags | (anim.Count <= kVisibleRows ? kListFitsFlags : kListScrollsFlags));
     FocusPopupWindow(ImGui::GetCurrentWindow());
     anim.PopupHovered = ImGui::IsWindowHovered();

@@ -13,6 +13,7 @@
 #include "kit_state.h"
 #include "kit_style.h"
 #include "kit_window.h"
+#include "popup_names.h"
 #include "popup_window.h"
 #include "round_half_away.h"
 
@@ -26,7 +27,7 @@ void DrawKeybindWindow(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_bo
                                                  KitMetric_KeyPopupPaddingX, KitMetric_KeyPopupPaddingY,
                                                  KitMetric_KeyPopupSpacingX, KitMetric_KeyPopupSpacingY};
     char name[32];
-    ImFormatString(name, sizeof(name), "keybind_window%u", row_id);
+    ImFormatString(name, sizeof(name), "%s%u", kKeybindPopupName, row_id);
     anim.PopupHovered =
         BeginPopupWindow(name, kMetrics, anim.PopupT, gear_box.GetCenter().x, gear_box.Max.y + anim.PopupSlide);
     KeySelectBox("key_select", &bind->Key);

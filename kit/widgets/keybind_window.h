@@ -3,8 +3,10 @@
 // toggle/hold switch.
 #pragma once
 
+#include "checkbox_anim.h"
+#include "imgui.h"
+#include "imgui_internal.h"
 #include "key_bind.h"
-#include "kit_checkbox.h"
 
 // Animates, draws and opens or closes the binding of the switch whose row
 // has the item id `row_id`; called by the switch after its own drawing.

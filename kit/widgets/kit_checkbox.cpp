@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "animate.h"
+#include "checkbox_anim.h"
 #include "draw_shapes.h"
 #include "interface_fonts.h"
 #include "keybind_window.h"

@@ -6,26 +6,10 @@
 
 #include <string_view>
 
-#include "draw_memo.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 #include "key_bind.h"
 #include "kit_item.h"
-
-struct CheckboxAnim {
-    float KnobX = 0;        // knob offset from its off position, in pixels
-    float T = 0;            // on-amount of the track's accent overlay
-    float KnobAlpha = 0.5f; // knob opacity before the constant 0.15 is added
-    ImVec4 LabelColor;      // current label colour, without the style alpha
-    bool PopupOpen = false;     // the key-binding window is wanted
-    bool PopupHovered = false;  // the key-binding window was hovered when last drawn
-    float PopupT = 0;           // opacity of the key-binding window
-    float PopupSlide = 0;       // its offset below the row, in pixels
-    ImVec4 GearColor;           // current colour of the gear glyph
-    DrawMemo TrackMemo;    // the track, its accent overlay and the knob as last drawn
-    DrawMemo OverlayMemo;
-    DrawMemo KnobMemo;
-    DrawMemo LabelMemo;
-};
 
 // The rectangles of a switch row: the track at its right end and the gear box
 // left of it, both kept inside the row however narrow it is.

@@ -8,6 +8,7 @@
 
 #include "element_registry.h"
 #include "imgui_internal.h"
+#include "popup_names.h"
 #include "screen_pixel.h"
 #include "support/fake_screen_pixel.h"
 
@@ -56,8 +57,8 @@ constexpr const char* kTree = "/seb_sections_child_";
 constexpr const char* kSearchField = "/search_";
 constexpr const char* kContent = "/content_";
 constexpr const char* kResults = "search content";
-constexpr const char* kDropdownList = "dropdown_window";
-constexpr const char* kColorEditor = "coloredit_window";
+constexpr const char* kDropdownList = kDropdownPopupName;
+constexpr const char* kColorEditor = kColorEditPopupName;
 
 enum SequenceKind {
     Sequence_ClickAny,

@@ -21,6 +21,7 @@
 #include "monkey_checks.h"
 #include "monkey_heap.h"
 #include "monkey_input.h"
+#include "popup_names.h"
 #include "search_state.h"
 #include "support/headless_ui.h"
 #include "support/program_state.h"
@@ -279,8 +280,8 @@ void Observe(Coverage& c)
     const ImGuiContext& g = *GImGui;
     bool dropdown = false, editor = false;
     for (const ImGuiWindow* w : g.Windows) {
-        dropdown |= w->Active && std::strstr(w->Name, "dropdown_window") != nullptr;
-        editor |= w->Active && std::strstr(w->Name, "coloredit_window") != nullptr;
+        dropdown |= w->Active && std::strstr(w->Name, kDropdownPopupName) != nullptr;
+        editor |= w->Active && std::strstr(w->Name, kColorEditPopupName) != nullptr;
     }
     c.DropdownFrames += dropdown;
     c.ColorEditorFrames += editor;

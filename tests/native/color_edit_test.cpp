@@ -10,6 +10,7 @@
 #include "kit_checkbox.h"
 #include "kit_colors.h"
 #include "kit_state.h"
+#include "popup_names.h"
 #include "support/draw_inspect.h"
 #include "support/drawn_shapes.h"
 #include "support/fake_screen_pixel.h"
@@ -72,13 +73,22 @@ protected:
     ColorEditAnim& Record() { return FindAnimRecord<ColorEditAnim>(RecordId); }
     ImGuiWindow* Popup() const
     {
-        ImGuiWindow* w = ImGui::FindWindowByName("coloredit_windowAccent Color");
+        ImGuiWindow* w = ImGui::FindWindowByName((std::string(kColorEditPopupName) + "Accent Color").c_str());
         return w != nullptr && w->Active ? w : nullptr;
     }
     // Points of the settled popup at scale 1: header 35 high, the square
     // 200 x 200 below it, the hue bar and the picker in the next row, then
-    // the fields and the mode button.
-    ImVec2 At(float x, float y) const { return Popup()->Pos + ImVec2(x, y); }
+    // the fields and the mode button. Without the popup the test fails and
+    // the point lies off every window.
+    ImVec2 At(float x, float y) const
+    {
+        const ImGuiWindow* popup = Popup();
+        if (popup == nullptr) {
+            ADD_FAILURE() << "the colour editor is not drawn";
+            return ImVec2(-1000, -1000);
+        }
+        return popup->Pos + ImVec2(x, y);
+    }
     ImVec2 OnHeader() const { return At(100, 17); }
     ImVec2 OnHueBar(float f) const { return At(10 + 2 + 136 * f, 271); }
     ImVec2 OnPicker() const { return At(185, 270); }
@@ -248,8 +258,12 @@ TEST_F(ColorEditTest, AFrameWithoutTheSwatchClosesAndDisarmsTheEditor)
 TEST_F(ColorEditTest, ThePickerAndModeButtonsFillTheirRowsAndLightWithTheAccent)
 {
     OpenAndSettle();
+    ASSERT_NE(Popup(), nullptr);
     auto lit = [this] {
-        return OpaqueBounds(ShapeVertices(Popup()->DrawList, Packed((*gKitColorTable)[KitColor_Accent])));
+        const ImGuiWindow* popup = Popup();
+        EXPECT_NE(popup, nullptr) << "the colour editor is not drawn";
+        const ImU32 accent = Packed((*gKitColorTable)[KitColor_Accent]);
+        return popup == nullptr ? ImRect() : OpaqueBounds(ShapeVertices(popup->DrawList, accent));
     };
     EXPECT_FALSE(Drawn(lit()));
     const ImVec2 pos = Popup()->Pos;
@@ -299,7 +313,7 @@ TEST_F(ColorEditTest, ALabelOfAnotherKindDrawsNothingAndLongLabelsKeepTheirWindo
     AddColorElement(*gElementRegistry, long_label, ImVec4(0, 1, 0, 1));
     Label = long_label.c_str();
     OpenAndSettle();
-    ImGuiWindow* popup = ImGui::FindWindowByName(("coloredit_window" + long_label).c_str());
+    ImGuiWindow* popup = ImGui::FindWindowByName((kColorEditPopupName + long_label).c_str());
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->Active);
 }

@@ -93,6 +93,7 @@ TEST_F(DrawTextTest, DrawsAsTheLibrarysClippedTextInTheGivenFont)
 TEST_F(DrawTextTest, TransparentOrEmptyTextDrawsNothingAndRestoresTheFont)
 {
     ImFont* text_font = TextFont();
+    ASSERT_NE(text_font, nullptr);
     struct Case {
         ImU32 col;
         const char* text;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "dropdown.h"
 #include "element_registry.h"
 #include "kit_layout.h"
+#include "popup_names.h"
 #include "support/kit_fixture.h"
 #include "support/text_vertices.h"
 #include "widget_anim_map.h"
@@ -71,13 +73,31 @@ protected:
     ImGuiWindow* List() const
     {
         char name[32];
-        std::snprintf(name, sizeof(name), "dropdown_window%u", Item.Id);
+        std::snprintf(name, sizeof(name), "%s%u", kDropdownPopupName, Item.Id);
         ImGuiWindow* w = ImGui::FindWindowByName(name);
         return w != nullptr && w->Active ? w : nullptr;
     }
-    ImVec2 OnRow(int i) const { return List()->Pos + ImVec2(50, 15 + 30 * static_cast<float>(i)); }
+    // Without the list drawn, the helpers that read it fail the test: a
+    // point off every window, a row at NaN.
+    ImVec2 OnRow(int i) const
+    {
+        const ImGuiWindow* list = List();
+        if (list == nullptr) {
+            ADD_FAILURE() << "the list is not drawn";
+            return ImVec2(-1000, -1000);
+        }
+        return list->Pos + ImVec2(50, 15 + 30 * static_cast<float>(i));
+    }
     DropdownAnim& Record() { return FindAnimRecord<DropdownAnim>(Item.Id); }
-    float RowT(const char* text) { return FindAnimRecord<DropdownItemAnim>(List()->GetID(text)).T; }
+    float RowT(const char* text)
+    {
+        ImGuiWindow* list = List();
+        if (list == nullptr) {
+            ADD_FAILURE() << "the list is not drawn";
+            return NAN;
+        }
+        return FindAnimRecord<DropdownItemAnim>(list->GetID(text)).T;
+    }
     ComboElement& Combo() { return std::get<ComboElement>(LookupElement(*gElementRegistry, "Menu Scale")); }
     // Glyphs drawn in white on the panel: the preview and the chevron.
     static int PanelWhiteGlyphs()
@@ -152,10 +172,12 @@ TEST_F(DropdownTest, ASelectionOutOfRangeShowsNoPreviewAndMarksNoRow)
         Frame();
         EXPECT_EQ(PanelWhiteGlyphs(), 1);  // the chevron only
         OpenAndSettle();
+        ASSERT_NE(List(), nullptr);
         for (const char* row : {"0.75x", "1x", "1.5x", "2x"})
             EXPECT_EQ(RowT(row), 0) << row;
         Click(ImVec2(50, 50));
         Frames(60);
+        ASSERT_EQ(List(), nullptr) << "an outside click closes the list";
     }
 }
 

@@ -59,6 +59,7 @@ TEST_F(FontAtlasTest, RecordsBecomeFontsInRequestOrderWithTheirConfiguration)
         for (size_t k = 0; k < std::size(cyrillic); k++)
             EXPECT_EQ(config.GlyphRanges[k], cyrillic[k]) << k;
     }
+    ASSERT_NE(gFontCache->Records[0].Font, nullptr);
     EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 15.0f);
 }
 

@@ -87,7 +87,7 @@ TEST_F(HeaderBarTest, LogoIsTheTextureOrTheAccentGlyphCentredInItsCell)
     // The accent is also the breadcrumb's glyphs: look inside the cell only.
     const ImU32 accent = Packed((*gKitColorTable)[KitColor_Accent]);
     ImRect glyph(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX));
-    for (const ImDrawVert& v : ImGui::FindWindowByName("header")->DrawList->VtxBuffer)
+    for (const ImDrawVert& v : WindowDrawList("header")->VtxBuffer)
         if ((v.col | IM_COL32_A_MASK) == (accent | IM_COL32_A_MASK) && v.pos.x < 120 && v.pos.y < 120)
             glyph.Add(v.pos);
     ASSERT_TRUE(Drawn(glyph));
@@ -98,7 +98,7 @@ TEST_F(HeaderBarTest, LogoIsTheTextureOrTheAccentGlyphCentredInItsCell)
     const ImTextureID logo = reinterpret_cast<ImTextureID>(0x1234);
     gUiState->Kit.LogoTexture = logo;
     HeaderFrame();
-    const ImDrawList* dl = ImGui::FindWindowByName("header")->DrawList;
+    const ImDrawList* dl = WindowDrawList("header");
     ImRect image(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX));
     for (const ImDrawCmd& cmd : dl->CmdBuffer)
         if (cmd.TextureId == logo)
@@ -161,7 +161,7 @@ TEST_F(HeaderBarTest, BreadcrumbPartsSitAtTheirMetricsAndFadeWithTheirFades)
         ui.Kit.SectionAlpha = section_alpha;
         ui.Kit.PageAlpha = page_alpha;
         HeaderFrame();
-        const ImDrawList* dl = ImGui::FindWindowByName("header")->DrawList;
+        const ImDrawList* dl = WindowDrawList("header");
         const std::string at =
             std::to_string(c.percent) + "% " + std::to_string(c.section) + "/" + std::to_string(c.page);
 

@@ -192,6 +192,7 @@ private:
             Frame("scroll");
         }
         Frames("scroll", 40);
+        ASSERT_NE(Panel(), nullptr);
         ASSERT_EQ(Panel()->Scroll.y, 0.0f);
 
         // The slider dragged to both ends.
@@ -245,13 +246,14 @@ private:
 // Run A: 100 %, a standard user. Run B: 125 %, an administrator.
 std::vector<DrawnFrame> RecordInterface(bool memos)
 {
-    gDrawMemosBypassed = !memos;
     std::vector<DrawnFrame> frames;
     for (const bool second : {false, true}) {
-        ResetProgramState();
+        ResetProgramState();  // which also turns the memos back on
+        gDrawMemosBypassed = !memos;
         gUiState->IsAdmin = second;
         InterfaceScript script(second ? "B" : "A", second ? 125 : 100, &frames);
         script.Play();
+        EXPECT_EQ(gDrawMemosBypassed, !memos) << "run " << (second ? "B" : "A") << " was not drawn as asked";
         if (testing::Test::HasFatalFailure())
             break;
     }
@@ -266,9 +268,8 @@ TEST(InterfaceDrawDigest, TheWholeInterfaceDrawsTheSameBytesThroughItsMemosAndTh
     const std::vector<DrawnFrame> memoised = RecordInterface(true);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     ExpectSameFrames(plain, memoised, "memos bypassed", "through memos");
-    ExpectGoldenLines(
-        memoised, kGoldenPath,
-        "run phase lists vertices indices commands outline-fnv1a64 (tests/native/interface_draw_digest_test.cpp)");
+    ExpectGoldenOutlines(memoised, kGoldenPath,
+                         "tests/native/interface_draw_digest_test.cpp; a frame's label is its run and phase");
 }
 
 }  // namespace

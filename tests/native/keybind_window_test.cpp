@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "checkbox_anim.h"
 #include "element_checkbox.h"
 #include "element_registry.h"
 #include "kit_checkbox.h"
+#include "popup_names.h"
 #include "support/kit_fixture.h"
 #include "widget_anim_map.h"
 
@@ -68,7 +70,7 @@ protected:
     ImGuiWindow* Popup()
     {
         char name[32];
-        std::snprintf(name, sizeof(name), "keybind_window%u", Bound.Id);
+        std::snprintf(name, sizeof(name), "%s%u", kKeybindPopupName, Bound.Id);
         return ImGui::FindWindowByName(name);
     }
     bool PopupDrawn()

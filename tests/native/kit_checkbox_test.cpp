@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checkbox_anim.h"
 #include "element_checkbox.h"
 #include "element_registry.h"
 #include "kit_checkbox.h"

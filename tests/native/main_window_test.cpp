@@ -92,6 +92,8 @@ TEST_F(MainWindowTest, SizeAndStyleFollowTheScale)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Size, ImVec2(1380, 870));
     EXPECT_EQ(gKitState->Style.WindowRounding, 15);  // applied in the frame
+    ASSERT_FALSE(gFontCache->Records.empty());
+    ASSERT_NE(gFontCache->Records[0].Font, nullptr);
     EXPECT_EQ(gFontCache->Records[0].Font->FontSize, 21.0f);  // the text font at 14 px
 }
 

@@ -151,6 +151,7 @@ TEST_F(NavigationTest, OnlyTheLogoCellBreadcrumbAndEmptyContentMoveTheWindow)
     };
     for (const Case& c : cases) {
         const ImGuiWindow* window = ImGui::FindWindowByName("Corvane Optimizer");
+        ASSERT_NE(window, nullptr);
         const ImVec2 start = window->Pos;
         Ui.MoveMouse(start + c.from);
         Ui.MouseButton(0, true);
@@ -217,6 +218,8 @@ TEST_F(NavigationTest, TheSearchFieldStaysOpaqueWhileTreeBreadcrumbAndContentFad
     const std::vector<ImU32> field_at_rest = SearchFieldColours();
     ASSERT_FALSE(field_at_rest.empty());
     const ImU32 text = ImGui::ColorConvertFloat4ToU32((*gKitColorTable)[KitColor_Text]);
+    const ImGuiWindow* main = ImGui::FindWindowByName("Corvane Optimizer");
+    ASSERT_NE(main, nullptr);
     bool section_seen = false, page_seen = false, both_seen = false;
     auto observe = [&](int frames) {
         for (int i = 0; i < frames; i++) {
@@ -231,7 +234,7 @@ TEST_F(NavigationTest, TheSearchFieldStaysOpaqueWhileTreeBreadcrumbAndContentFad
             EXPECT_EQ(SearchFieldColours(), field_at_rest) << at;
             EXPECT_NEAR(MaxAlpha(WindowsWith("/seb_sections_child_")), AlphaByte(section), 1) << at;
             EXPECT_NEAR(MaxAlpha(WindowsWith("Corvane Optimizer/content_")), AlphaByte(page * section), 1) << at;
-            EXPECT_NEAR(MaxAlpha({ImGui::FindWindowByName("Corvane Optimizer")}, text), AlphaByte(section_before), 1)
+            EXPECT_NEAR(MaxAlpha({main}, text), AlphaByte(section_before), 1)
                 << at;
         }
     };

@@ -146,6 +146,10 @@ private:
     ImRect RowRect(const PageCard& card, int index) const
     {
         const ImGuiWindow* window = Scene.CardWindow(card.Title);
+        if (window == nullptr) {
+            ADD_FAILURE() << "no card " << card.Title;
+            return ImRect(-1000, -1000, -1000, -1000);
+        }
         float y = window->DC.CursorStartPos.y;
         for (int i = 0;; i++) {
             const float height = KitMetric(card.Rows[i].Kind == PageRow_Button ? KitMetric_ButtonHeight
@@ -172,10 +176,10 @@ private:
 // and each page's first switch with its key binding enabled.
 std::vector<DrawnFrame> RecordAllPages(bool memos)
 {
-    gDrawMemosBypassed = !memos;
     std::vector<DrawnFrame> frames;
     for (const bool second : {false, true}) {
-        ResetProgramState();
+        ResetProgramState();  // which also turns the memos back on
+        gDrawMemosBypassed = !memos;
         PageScript script(second ? "B" : "A", &frames);
         gKitState->ScalePercent = second ? 125 : 100;
         gKitState->Scale = static_cast<float>(gKitState->ScalePercent) / 100.0f;
@@ -190,6 +194,7 @@ std::vector<DrawnFrame> RecordAllPages(bool memos)
             GetCachedFont(*gFontCache, gTextFontTtf, 23.0f);
             script.Play(PageTable()[0], false);
         }
+        EXPECT_EQ(gDrawMemosBypassed, !memos) << "run " << (second ? "B" : "A") << " was not drawn as asked";
     }
     gDrawMemosBypassed = false;
     return frames;
@@ -200,9 +205,8 @@ TEST(PageDrawDigest, EveryPageDrawsTheSameBytesThroughItsMemosAndTheRecordedOutl
     const std::vector<DrawnFrame> plain = RecordAllPages(false);
     const std::vector<DrawnFrame> memoised = RecordAllPages(true);
     ExpectSameFrames(plain, memoised, "memos bypassed", "through memos");
-    ExpectGoldenLines(memoised, kGoldenPath,
-                      "run section/page phase lists vertices indices commands outline-fnv1a64"
-                      " (tests/native/page_draw_digest_test.cpp)");
+    ExpectGoldenOutlines(memoised, kGoldenPath,
+                         "tests/native/page_draw_digest_test.cpp; a frame's label is its run, section/page and phase");
 }
 
 }  // namespace

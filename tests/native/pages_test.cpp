@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checkbox_anim.h"
 #include "element_registry.h"
 #include "kit_button.h"
 #include "kit_card.h"
@@ -212,10 +213,16 @@ protected:
     ImVec2 RowCentre(const char* title, int index)
     {
         const Page* page = FindPage(Scene.Section, Scene.PageId);
+        if (page == nullptr) {
+            ADD_FAILURE() << "no page " << Scene.Section << "/" << Scene.PageId;
+            return ImVec2(0, 0);
+        }
         for (const std::span<const PageCard>& column : page->Columns)
             for (const PageCard& card : column)
                 if (std::strcmp(card.Title, title) == 0) {
                     const ImGuiWindow* window = Scene.CardWindow(title);
+                    if (window == nullptr)
+                        break;
                     float y = window->Pos.y + 15;
                     for (int i = 0; i < index; i++)
                         y += RowHeight(card.Rows[i]) + 15;
@@ -226,7 +233,10 @@ protected:
     }
     CheckboxAnim& SwitchRecord(const char* title, const char* label)
     {
-        return FindAnimRecord<CheckboxAnim>(ImHashStr(label, 0, Scene.CardWindow(title)->ID));
+        const ImGuiWindow* window = Scene.CardWindow(title);
+        if (window == nullptr)
+            ADD_FAILURE() << "no card " << title;
+        return FindAnimRecord<CheckboxAnim>(ImHashStr(label, 0, window != nullptr ? window->ID : 0));
     }
     static bool Value(const char* label)
     {
@@ -383,6 +393,7 @@ TEST_F(PagesTest, TheActionsCardsAreOneCardAndOneWindow)
 {
     Show(0, 0);
     ImGuiWindow* quick = Scene.CardWindow("Actions");
+    ASSERT_NE(quick, nullptr);
     EXPECT_EQ(quick->Size.y, 30 + 30 + 15 + 30);
     Show(1, 0);
     EXPECT_EQ(Scene.CardWindow("Actions"), quick);
@@ -407,7 +418,9 @@ TEST_F(PagesTest, AClickInTheFrameTheFadeIsAtZeroFlipsNothing)
     gUiState->Kit.PageAlpha = 0;
     Ui.MouseButton(ImGuiMouseButton_Left, true);
     Frames(1);
-    EXPECT_TRUE(Scene.CardWindow("Free Optimizations")->SkipItems);
+    const ImGuiWindow* card = Scene.CardWindow("Free Optimizations");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->SkipItems);
     Ui.MouseButton(ImGuiMouseButton_Left, false);
     Scene.Alpha = 1;
     gUiState->Kit.PageAlpha = 1;

@@ -13,6 +13,7 @@
 #include "element_registry.h"
 #include "kit_colors.h"
 #include "main_window.h"
+#include "popup_names.h"
 #include "search_overlay.h"
 #include "search_state.h"
 #include "sidebar.h"
@@ -101,7 +102,10 @@ TEST_F(SearchOverlayTest, OpensFromTheFieldWidensItAndClosesOnlyOnAClickOutsideT
     Frames(60);
     EXPECT_EQ(Search().Alpha, 1.0f);
     EXPECT_NEAR(Search().BoxWidth, 400, 0.5);
-    const ImGuiWindow* panel = ImGui::FindWindowByName("Corvane Optimizer")->DC.ChildWindows.back();
+    const ImGuiWindow* main = ImGui::FindWindowByName("Corvane Optimizer");
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(main->DC.ChildWindows.empty());
+    const ImGuiWindow* panel = main->DC.ChildWindows.back();
     ASSERT_NE(std::strstr(panel->Name, "/dimming window_"), nullptr) << panel->Name;
     EXPECT_EQ(panel->Pos, ImVec2(60, 60)) << "the dimming layer covers the main window";
 
@@ -123,6 +127,7 @@ TEST_F(SearchOverlayTest, TypedTextListsSwitchesThatFlipTheSharedValueAndStaysOn
     Type("STICKY");
     EXPECT_EQ(Search().Query, "STICKY");
     Frames(30);
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->ContentSize.y, 15) << "one switch row";
     const bool before = Value("Disable Sticky Keys");
     Click(kFirstRow);
@@ -146,6 +151,7 @@ TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepT
     Click(kField);
     Type("accent color");
     Frames(30);
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->ContentSize.y, 15) << "the switch row; the colour has no row of its own";
     const ImVec4 before = std::get<ColorElement>(gElementRegistry->Elements.at("Accent Color")).Color;
 
@@ -153,7 +159,7 @@ TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepT
     // 465..480, and the swatch takes that cell.
     Click(ImVec2(472, 142));
     Frames(60);
-    const ImGuiWindow* editor = ImGui::FindWindowByName("coloredit_windowAccent Color");
+    const ImGuiWindow* editor = ImGui::FindWindowByName((std::string(kColorEditPopupName) + "Accent Color").c_str());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->Active);
     EXPECT_EQ(editor->Pos, ImVec2(362, 160));
@@ -212,10 +218,9 @@ TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
     };
     auto popup_drawn = [] {
         for (const ImGuiWindow* window : GImGui->Windows)
-            if (window->Active && (std::strncmp(window->Name, "coloredit_window", 16) == 0 ||
-                                   std::strncmp(window->Name, "dropdown_window", 15) == 0 ||
-                                   std::strncmp(window->Name, "keybind_window", 14) == 0))
-                return true;
+            for (const char* popup : kKitPopupNames)
+                if (window->Active && std::strncmp(window->Name, popup, std::strlen(popup)) == 0)
+                    return true;
         return false;
     };
     for (const Case& c : cases) {
@@ -392,6 +397,7 @@ TEST_F(SearchOverlayTest, AResultOfAnotherKindThanItsRegistrationIsSkipped)
     const auto* slider = std::get_if<SliderFloatElement>(&gElementRegistry->Elements.at("Odd Setting"));
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->Value, 0.5f);
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->ContentSize.y, 0) << "a row was drawn";
 }
 

@@ -66,7 +66,7 @@ protected:
     {
         const ImU32 outline = Packed(TableColor(KitColor_Outline)) & ~IM_COL32_A_MASK;
         int count = 0;
-        for (const ImDrawVert& v : ImGui::FindWindowByName("tree")->DrawList->VtxBuffer)
+        for (const ImDrawVert& v : WindowDrawList("tree")->VtxBuffer)
             if ((v.col & ~IM_COL32_A_MASK) == outline && (v.col & IM_COL32_A_MASK) != 0 && v.pos.x > GroupHeader.Min.x)
                 count++;
         return count;
@@ -257,7 +257,9 @@ TEST_F(SidebarTest, AnEmptyGroupsChildStaysOnePixelHigh)
         });
     };
     frame();
-    FindAnimRecord<SubSectionAnim>(ImGui::FindWindowByName("tree")->GetID("sub_section_Empty")).Open = true;
+    ImGuiWindow* tree = ImGui::FindWindowByName("tree");
+    ASSERT_NE(tree, nullptr);
+    FindAnimRecord<SubSectionAnim>(tree->GetID("sub_section_Empty")).Open = true;
     for (int i = 0; i < 30; i++)
         frame();
     ASSERT_NE(child, nullptr);
@@ -287,6 +289,7 @@ TEST_F(SidebarTest, TabsAreSquaresThatSelectAndShowTheirWholeLabel)
     const std::vector<ImDrawVert> cut =
         ClippedTextVertices(icon, tabs[1].Bb.Min, tabs[1].Bb.Max, dim, "B", ImVec2(0.5f, 0.5f));
     ASSERT_FALSE(whole.empty());
+    ASSERT_FALSE(cut.empty());
     ASSERT_NE(whole[0].pos.x, cut[0].pos.x) << "the two labels must look different";
     const std::vector<TextPlace> places = FindText(WindowDrawList("tabs"), whole);
     EXPECT_TRUE(HasPlace(places, dim)) << DescribePlaces(places);
@@ -296,7 +299,9 @@ TEST_F(SidebarTest, TabsAreSquaresThatSelectAndShowTheirWholeLabel)
     Ui.MouseButton(0, false);
     EXPECT_TRUE(tabs[1].Clicked);
     EXPECT_EQ(Selected, 1);
-    EXPECT_EQ(tabs[1].Id, ImGui::FindWindowByName("tabs")->GetID("section_B##x"));
+    ImGuiWindow* window = ImGui::FindWindowByName("tabs");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(tabs[1].Id, window->GetID("section_B##x"));
 }
 
 }  // namespace

@@ -394,9 +394,9 @@ TEST_F(SliderTest, TrackGradientKnobsAndTextsSitWhereTheScaleSays)
         EXPECT_NEAR((knobs.Min.y + knobs.Max.y) * 0.5f, track.GetCenter().y, 0.01f);
 
         // The texts, laid out as the library lays them from their corners.
-        ImFont* font = nullptr;
+        ImFont* const font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
+        ASSERT_NE(font, nullptr) << "the 14 px text font is not in the atlas";
         Ui.Frame([&] {
-            font = GetCachedFont(*gFontCache, gTextFontTtf, 14.0f);
             const float lifted = 100 - std::round(3 * s);
             const ImVec2 label_at(100, lifted);
             const ImVec2 value_at(209 - AlignedTextWidth(font, value_text), lifted);
@@ -408,7 +408,6 @@ TEST_F(SliderTest, TrackGradientKnobsAndTextsSitWhereTheScaleSays)
             ExpectRectNear(AllBounds(GlyphVertices(dl, IM_COL32_WHITE)), TextBoundsAt(font, value_at, value_text),
                            1e-4f);
         });
-        ASSERT_NE(font, nullptr);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/headless_ui.h"
 
+#include <gtest/gtest.h>
+
 #include "font_atlas.h"
 #include "kit_style.h"
 #include "ui_state.h"
@@ -88,8 +90,11 @@ void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags
 
 ImDrawList* WindowDrawList(const char* name)
 {
-    ImGuiWindow* window = ImGui::FindWindowByName(name);
-    return window ? window->DrawList : nullptr;
+    if (ImGuiWindow* window = ImGui::FindWindowByName(name))
+        return window->DrawList;
+    ADD_FAILURE() << "no window named \"" << name << "\"";
+    static ImDrawList nothing(nullptr);
+    return &nothing;
 }
 
 std::vector<ImDrawVert> VerticesFrom(const ImDrawList* dl, int first)

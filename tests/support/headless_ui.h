@@ -42,7 +42,8 @@ struct HeadlessUi {
 // (pos, pos + size) for whole-pixel values. Close it with ImGui::End.
 void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags flags = 0);
 
-// The draw list of the named window, or null when there is no such window.
+// The draw list of the named window. Without such a window the test fails,
+// naming it, and reads an empty list.
 ImDrawList* WindowDrawList(const char* name);
 
 // Copies of the vertices a list gained from index `first` on.
