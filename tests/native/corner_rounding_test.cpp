@@ -27,6 +27,7 @@
 #include "kit_state.h"
 #include "main_window.h"
 #include "notifications.h"
+#include "popup_names.h"
 #include "search_state.h"
 #include "sidebar.h"
 #include "support/draw_inspect.h"
@@ -198,7 +199,7 @@ ImGuiWindow* Panel()
 
 ImGuiWindow* ColorPopup()
 {
-    return ActiveWindowStarting("coloredit_window");
+    return ActiveWindowStarting(kColorEditPopupName);
 }
 
 std::vector<DrawnShape> Where(const ImDrawList* dl, ImU32 col, bool (*keep)(const DrawnShape&))
@@ -408,7 +409,7 @@ const std::vector<RoundedShape>& SliderShapes()
 
 ImGuiWindow* DropdownList()
 {
-    return ActiveWindowStarting("dropdown_window");
+    return ActiveWindowStarting(kDropdownPopupName);
 }
 
 // Base: metric 38, frame and list alike; a chosen row is square.
@@ -533,7 +534,7 @@ const std::vector<RoundedShape>& ChannelSelectionShapes()
 // The kit's own: the key-binding window and a colour with alpha.
 std::vector<DrawnShape> KeyWindowShapes(int color)
 {
-    return ShapesOf(ListOf(ActiveWindowStarting("keybind_window")), Table(color), kEverywhere);
+    return ShapesOf(ListOf(ActiveWindowStarting(kKeybindPopupName)), Table(color), kEverywhere);
 }
 
 // Base: metric 48, the window and everything in it.
@@ -747,7 +748,7 @@ TEST_P(CornerRounding, TheKeyBindingWindowAndTheAlphaBarAreRoundedAsDesigned)
 
     click(gear.GetCenter());
     frames(20);
-    ImGuiWindow* keys = ActiveWindowStarting("keybind_window");
+    ImGuiWindow* keys = ActiveWindowStarting(kKeybindPopupName);
     ASSERT_NE(keys, nullptr);
     const std::vector<DrawnShape> boxes = ShapesOf(keys->DrawList, Table(KitColor_FrameBg), kEverywhere);
     ASSERT_FALSE(boxes.empty());
