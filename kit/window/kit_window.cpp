@@ -304,7 +304,7 @@ bool KitBeginWindow(const char* name, ImGuiWindow* window, ImGuiWindowFlags flag
         const bool skip_items = window->SkipItems;
         const ImGuiLastItemData last_item = g.LastItemData;
         window->SkipItems = false;  // the scrollbars are items of this frame
-        KitRenderWindowDecorations(window, state.BgAlpha, &anim);
+        KitRenderWindowDecorations(window, state.BgAlpha, anim);
         window->SkipItems = skip_items;
         g.LastItemData = last_item;
         window->DrawList = &window->DrawListInst;

@@ -35,6 +35,6 @@ ImVec2 KitCalcNextScrollFromScrollTargetAndClamp(ImGuiWindow* window, bool clamp
 
 // Background, first-frame shadow, scrollbars and outer border of the window
 // being begun; bg_alpha, when not negative, replaces the background's alpha.
-// With the window's record, its background and border go through its memos.
-void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha = -1.0f, WindowAnim* anim = nullptr);
-void KitRenderWindowOuterBorders(ImGuiWindow* window, WindowAnim* anim = nullptr);
+// The background and border go through the memos of the window's record.
+void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha, WindowAnim& anim);
+void KitRenderWindowOuterBorders(ImGuiWindow* window, WindowAnim& anim);

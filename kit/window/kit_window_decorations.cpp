@@ -20,7 +20,7 @@ const ImVec4& BackgroundColor(const KitStyle& style, ImGuiWindowFlags flags)
     return style.Colors[slot];
 }
 
-void DrawBackground(ImGuiWindow* window, float bg_alpha, WindowAnim* anim)
+void DrawBackground(ImGuiWindow* window, float bg_alpha, WindowAnim& anim)
 {
     const ImGuiWindowFlags flags = window->Flags;
     if (flags & ImGuiWindowFlags_NoBackground)
@@ -34,10 +34,7 @@ void DrawBackground(ImGuiWindow* window, float bg_alpha, WindowAnim* anim)
     const ImVec2 min = window->Pos + ImVec2(0, title_height);
     const ImVec2 max = window->Pos + window->Size;
     const ImDrawFlags corners = titled ? ImDrawFlags_RoundCornersBottom : ImDrawFlags_None;
-    if (anim != nullptr)
-        MemoRectFilled(window->DrawList, anim->BackgroundMemo, min, max, col, window->WindowRounding, corners);
-    else
-        window->DrawList->AddRectFilled(min, max, col, window->WindowRounding, corners);
+    MemoRectFilled(window->DrawList, anim.BackgroundMemo, min, max, col, window->WindowRounding, corners);
 }
 
 // Only windows begun before the style's per-frame scaling (the main window in
@@ -71,21 +68,17 @@ bool KitDecoratesInParent(const ImGuiWindow* window)
     return window->DrawList->CmdBuffer.back().ElemCount == 0 && parent->DrawList->VtxBuffer.Size != 0;
 }
 
-void KitRenderWindowOuterBorders(ImGuiWindow* window, WindowAnim* anim)
+void KitRenderWindowOuterBorders(ImGuiWindow* window, WindowAnim& anim)
 {
     const float border = window->WindowBorderSize;
     if (border <= 0.0f || (window->Flags & ImGuiWindowFlags_NoBackground))
         return;
     const ImU32 col = ColorWithGlobalAlpha(GetKitStyle().Colors[ImGuiCol_Border], 1.0f);
     const ImVec2 max = window->Pos + window->Size;
-    if (anim != nullptr)
-        MemoRect(window->DrawList, anim->BorderMemo, window->Pos, max, col, window->WindowRounding, ImDrawFlags_None,
-                 border);
-    else
-        DrawRect(window->DrawList, window->Pos, max, col, window->WindowRounding, ImDrawFlags_None, border);
+    MemoRect(window->DrawList, anim.BorderMemo, window->Pos, max, col, window->WindowRounding, ImDrawFlags_None, border);
 }
 
-void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha, WindowAnim* anim)
+void KitRenderWindowDecorations(ImGuiWindow* window, float bg_alpha, WindowAnim& anim)
 {
     DrawBackground(window, bg_alpha, anim);
     DrawShadow(window);
