@@ -10,9 +10,24 @@ shift 2
 # shellcheck source=env.sh
 . "$(dirname "$0")/env.sh"
 
+# Set before anything is started, so that an interrupt at any point, the
+# wait for the display included, leaves nothing running; the wineserver is
+# ended too once a command has run on it.
+xvfb_pid="" fdfile="" command_started=0
+# shellcheck disable=SC2317  # run by the trap
+cleanup() {
+  [ "$command_started" -eq 1 ] && wineserver -k >/dev/null 2>&1
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  [ -z "$fdfile" ] || rm -f "$fdfile"
+}
+trap cleanup EXIT
+
 fdfile=$(mktemp)
 exec {fd}<>"$fdfile"
-# In a session of its own, so that a Ctrl+C leaves it to the cleanup below,
+# In a session of its own, so that a Ctrl+C leaves it to the cleanup above,
 # after the programs on it.
 setsid Xvfb -displayfd "$fd" -screen 0 1280x800x24 -br -nolisten tcp +extension GLX >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -23,24 +38,15 @@ until [ -s "$fdfile" ] || [ "$SECONDS" -ge 60 ] || ! kill -0 "$xvfb_pid" 2>/dev/
 done
 display=$(head -n 1 "$fdfile")
 exec {fd}>&-
-rm -f "$fdfile"
 if [ -z "$display" ]; then
   echo "xvfb-run: Xvfb did not start within 60 s" >&2
-  kill "$xvfb_pid" 2>/dev/null
   exit 1
 fi
 export DISPLAY=":$display"
 
-# shellcheck disable=SC2317  # run by the trap
-cleanup() {
-  wineserver -k >/dev/null 2>&1
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
-
 # timeout gives the command a process group of its own, out of reach of the
 # terminal's Ctrl+C; run it in the background and pass an interrupt on.
+command_started=1
 timeout --kill-after=5 "$limit" "$@" &
 command_pid=$!
 trap 'kill -TERM "$command_pid" 2>/dev/null' INT TERM

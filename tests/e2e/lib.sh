@@ -15,17 +15,36 @@ settle_us=1000000
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# What the program's log $1 says about why it did not come up, to end a FAIL
+# line with: its own "... failed" lines and Wine's errors, each once (at most
+# 20), one a line; or, when it names neither, where the log is.
+why_from_log() {
+  local -a said
+  mapfile -t said < <({ grep -o 'Corvane Optimizer: [^"]* failed[^"\\]*' "$1"; grep ':err:' "$1"; } 2>/dev/null |
+                        awk '!seen[$0]++' | head -n 20)
+  if [ "${#said[@]}" -gt 0 ]; then
+    printf '; its log %s says:' "$1"
+    printf '\n    %s' "${said[@]}"
+  else
+    printf '; its log %s names no failure' "$1"
+  fi
+}
+
 # Starts the program, its output in a log named after $1, and waits (bounded)
 # for its overlay; sets pid and window. Then has its exit code watched from
 # the Windows side: Wine kills a process that is slow to unload after it has
 # ended, as on a loaded machine, and the shell then sees SIGKILL instead.
+# The log holds Wine's errors and what the program writes with
+# OutputDebugString (Wine's seh channel), which a failure to start quotes;
+# the rest of Wine's output stays off.
 # shellcheck disable=SC2154  # $exe, $out and $exit_watch come from the script that sources this
 start_program() {
-  if ! launch_program "$exe" >"$out/program-$1.log" 2>&1; then
+  program_log=$out/program-$1.log
+  if ! WINEDEBUG="$WINEDEBUG,err+all,warn+seh" launch_program "$exe" >"$program_log" 2>&1; then
     if [ "$ended_itself" -eq 1 ]; then
-      fail "the program ended with exit code $code before its window titled \"$title\" appeared ($1)"
+      fail "the program ended with exit code $code before its window titled \"$title\" appeared ($1)$(why_from_log "$program_log")"
     else
-      fail "no window titled \"$title\" within $window_limit s ($1)"
+      fail "no window titled \"$title\" within $window_limit s ($1)$(why_from_log "$program_log")"
     fi
     return 1
   fi
@@ -50,7 +69,8 @@ watcher_reported() { grep -q '^exit code [0-9]' "$watch_log"; }
 # Waits (bounded) for the first drawn frame, then for the picture to settle
 # as the main window at (60, 60) and nothing else, into $out/$1.png.
 main_window_settled() {
-  wait_first_frame "$out/$1.png" || { fail "the main window was not drawn within $first_frame_limit s ($1)"; return 1; }
+  wait_first_frame "$out/$1.png" ||
+    { fail "the main window was not drawn within $first_frame_limit s ($1)$(why_from_log "$program_log")"; return 1; }
   settle "$1" only_main_window_at 60 60 || fail "the screen did not settle as the 920x580 main window at (60, 60) on black ($1)"
 }
 

@@ -12,8 +12,8 @@ mkdir -p "$out"
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
-# warn+seh makes Wine print what the program writes with OutputDebugString.
-if WINEDLLOVERRIDES="$WINEDLLOVERRIDES;d3dx9_43=d" WINEDEBUG=warn+seh start_program without-d3dx; then
+# The program's log holds what it writes with OutputDebugString.
+if WINEDLLOVERRIDES="$WINEDLLOVERRIDES;d3dx9_43=d" start_program without-d3dx; then
   main_window_settled main-window
   focus "$window"
   xdotool key Escape

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -163,39 +165,87 @@ TEST_F(FramePassTest, EscapeEndsTheLoopAfterDrawingThatPass)
     EXPECT_EQ(FrameCount(), frames_before + 1);
 }
 
-// A reset fails while a default-pool resource is still held. The device then
-// counts as lost: nothing is made or drawn on it, and every pass resets again,
-// saying so each time it fails, until a reset succeeds.
-TEST_F(FramePassTest, AFailedResetIsReportedAndRetriedWithoutDrawing)
+// The real device calls, with the loop's waits counted as they are made.
+int gSleeps = 0;
+DWORD gSleptMs = 0;
+
+void CountedSleep(DWORD milliseconds)
 {
-    IDirect3DTexture9* held = nullptr;
-    ASSERT_GE(gD3DDevice->CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &held, nullptr), 0);
+    gSleeps++;
+    gSleptMs += milliseconds;
+    Sleep(milliseconds);
+}
+
+// A default-pool texture, which makes every reset fail while it is held.
+struct HeldTexture {
+    IDirect3DTexture9* Texture = nullptr;
+    HeldTexture() { gD3DDevice->CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &Texture, nullptr); }
+    ~HeldTexture() { Release(); }
+    void Release()
+    {
+        if (Texture != nullptr)
+            Texture->Release();
+        Texture = nullptr;
+    }
+};
+
+// A reset fails while a default-pool resource is still held. The device then
+// counts as lost: nothing is made or drawn on it, and every later pass waits
+// as for a lost device before it resets again, instead of spinning. The
+// failure is said once, and again only after a reset has worked.
+TEST_F(FramePassTest, AFailedResetIsReportedOnceAndRetriedAtTheLostDevicePace)
+{
     DebugOutputCapture output;
     const std::string failed_reset = "Corvane Optimizer: Reset failed (HRESULT 0x8876086C)";  // D3DERR_INVALIDCALL
     gFrameLoopCalls = kRealFrameLoopCalls;
-    gResizeWidth = gD3DPresentParams.BackBufferWidth;
-    gResizeHeight = gD3DPresentParams.BackBufferHeight;
+    gFrameLoopCalls.Sleep = CountedSleep;
+    gSleeps = 0;
+    gSleptMs = 0;
     const int frames_before = FrameCount();
 
-    for (size_t failures = 1; failures <= 2; failures++) {
-        EXPECT_TRUE(Pass(Session));
-        EXPECT_EQ(output.Count(failed_reset), failures) << output.Text();
-        EXPECT_TRUE(gDeviceLost);
-        EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
-        EXPECT_EQ(FrameCount(), frames_before) << "a frame was begun on a device whose reset failed";
-        EXPECT_EQ(ImGui::GetIO().Fonts->TexID, nullptr) << "the renderer's objects were made on that device";
-        EXPECT_EQ(gLogoTexture, nullptr);
-    }
+    for (size_t run = 1; run <= 2; run++) {
+        SCOPED_TRACE("run of failures " + std::to_string(run));
+        HeldTexture held;
+        ASSERT_NE(held.Texture, nullptr);
+        // A resize asks for the first reset; the later ones follow the lost device.
+        gResizeWidth = gD3DPresentParams.BackBufferWidth;
+        gResizeHeight = gD3DPresentParams.BackBufferHeight;
+        const int sleeps_before = gSleeps;
+        const DWORD slept_before = gSleptMs;
 
-    held->Release();
-    EXPECT_TRUE(Pass(Session));
-    EXPECT_EQ(output.Count(failed_reset), 2u) << output.Text();
-    EXPECT_FALSE(gDeviceLost);
-    EXPECT_EQ(FrameCount(), frames_before + 1);
-    EXPECT_TRUE(MainWindowDrawnInLastFrame());
-    EXPECT_NE(gLogoTexture, nullptr);
-    EXPECT_NE(ImGui::GetIO().Fonts->TexID, nullptr);
-    EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3D_OK);
+        constexpr int kFailingPasses = 30;
+        const auto started = std::chrono::steady_clock::now();
+        for (int pass = 1; pass <= kFailingPasses; pass++) {
+            EXPECT_TRUE(Pass(Session));
+            EXPECT_EQ(gSleeps - sleeps_before, pass) << "pass " << pass << " after a failed reset did not wait";
+            EXPECT_TRUE(gDeviceLost);
+            EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+            EXPECT_EQ(FrameCount(), frames_before + static_cast<int>(run) - 1)
+                << "a frame was begun on a device whose reset failed";
+            EXPECT_EQ(ImGui::GetIO().Fonts->TexID, nullptr) << "the renderer's objects were made on that device";
+            EXPECT_EQ(gLogoTexture, nullptr);
+            if (HasFailure())
+                return;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(gSleptMs - slept_before, kFailingPasses * 10u);
+        // Each pass waits at least its 10 ms, so no more than 100 passes a
+        // second; the bound leaves room for a sleep that ends a little early
+        // (a slow machine only makes the rate lower).
+        EXPECT_LE(kFailingPasses / seconds, 125.0) << kFailingPasses << " passes in " << seconds << " s";
+        EXPECT_EQ(output.Count(failed_reset), run) << output.Text();
+
+        held.Release();
+        EXPECT_TRUE(Pass(Session));
+        EXPECT_EQ(output.Count(failed_reset), run) << output.Text();
+        EXPECT_EQ(gSleeps - sleeps_before, kFailingPasses) << "a working device waited";
+        EXPECT_FALSE(gDeviceLost);
+        EXPECT_EQ(FrameCount(), frames_before + static_cast<int>(run));
+        EXPECT_TRUE(MainWindowDrawnInLastFrame());
+        EXPECT_NE(gLogoTexture, nullptr);
+        EXPECT_NE(ImGui::GetIO().Fonts->TexID, nullptr);
+        EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3D_OK);
+    }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ static void ResetDeviceFlags()
 {
     gDeviceLost = false;
     gLogoDecodeFailed = false;
+    gResetFailureReported = false;
     gResizeWidth = gResizeHeight = 0;
     gDeviceScript = DeviceScript();
     GetAsyncKeyState(VK_ESCAPE);  // forget presses from before

@@ -41,6 +41,10 @@ static bool PumpMessages()
     return quit;
 }
 
+// How long a pass waits while the device cannot be drawn on, instead of
+// presenting (which is what paces the loop otherwise).
+constexpr DWORD kLostDeviceWaitMs = 10;
+
 // Returns false while the device stays lost (nothing may be drawn).
 static bool RecoverLostDevice()
 {
@@ -48,7 +52,7 @@ static bool RecoverLostDevice()
         return true;
     const HRESULT hr = gFrameLoopCalls.TestCooperativeLevel();
     if (hr == D3DERR_DEVICELOST) {
-        gFrameLoopCalls.Sleep(10);
+        gFrameLoopCalls.Sleep(kLostDeviceWaitMs);
         return false;
     }
     gDeviceLost = false;
@@ -119,9 +123,12 @@ bool FramePass(AppSession& session)
         return true;
     ApplyPendingResize();
     // Drawing on a device whose reset failed is at best lost work (and under
-    // Wine a crash at the next present).
-    if (gDeviceLost)
+    // Wine a crash at the next present). Nothing presents, so the pass waits
+    // as for a lost device: retrying at once would spin.
+    if (gDeviceLost) {
+        gFrameLoopCalls.Sleep(kLostDeviceWaitMs);
         return true;
+    }
 
     if (gUiState->Kit.FontsDirty) {
         RebuildFontAtlas();

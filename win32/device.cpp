@@ -12,6 +12,7 @@ uint32_t gResizeWidth = 0;
 uint32_t gResizeHeight = 0;
 IDirect3DTexture9* gLogoTexture = nullptr;
 bool gLogoDecodeFailed = false;
+bool gResetFailureReported = false;
 
 HRESULT RealCreateDevice(HWND window)
 {
@@ -60,13 +61,17 @@ void ResetDevice()
     ReleaseLogoTexture();
     ImGui_ImplDX9_InvalidateDeviceObjects();
     // A failed reset leaves the device waiting for another one: it counts as
-    // lost, so nothing is drawn on it and the next pass resets again.
+    // lost, so nothing is drawn on it and a later pass resets again. Such a
+    // failure tends to repeat on every try: it is said once.
     const HRESULT hr = gD3DDevice->Reset(&gD3DPresentParams);
     if (hr < 0) {
-        ReportFailure(L"Reset", hr);
+        if (!gResetFailureReported)
+            ReportFailure(L"Reset", hr);
+        gResetFailureReported = true;
         gDeviceLost = true;
-        return;  // nothing is made on it: the next pass resets it again
+        return;  // nothing is made on it
     }
+    gResetFailureReported = false;
     // A decode that failed may have been short of video memory, which a reset
     // gives back: it gets one more try.
     gLogoDecodeFailed = false;
@@ -83,6 +88,7 @@ void CleanupDeviceD3D()
 {
     ReleaseLogoTexture();
     gLogoDecodeFailed = false;
+    gResetFailureReported = false;
     if (gD3DDevice != nullptr) {
         gD3DDevice->Release();
         gD3DDevice = nullptr;

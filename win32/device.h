@@ -16,6 +16,8 @@ extern uint32_t gResizeHeight;
 extern IDirect3DTexture9* gLogoTexture;
 // A logo decode failed on this device: it is not tried again until a reset.
 extern bool gLogoDecodeFailed;
+// A reset failed and was reported: later failures are not, until one succeeds.
+extern bool gResetFailureReported;
 
 // The embedded logo image, a PNG file.
 extern const unsigned char gLogoPng[];
@@ -32,7 +34,7 @@ extern HRESULT (*gCreateDeviceCall)(HWND window);
 
 // Releases default-pool resources, resets the device and rebuilds the
 // renderer's device objects. A failed reset sets gDeviceLost and makes
-// nothing.
+// nothing; the first of a run of failures is reported.
 void ResetDevice();
 
 // Creates the renderer backend's device objects.
