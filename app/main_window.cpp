@@ -126,12 +126,12 @@ void DrawTree(UiState& ui)
             SubSectionButton(row.Name, row.PageId, selected, false);
         }
         if (j != last)
-            KitSetCursorScreenPos(ui.Kit.TreeCursor);
+            ImGui::SetCursorScreenPos(ui.Kit.TreeCursor);
     }
     const float x = ImGui::GetCursorScreenPos().x;
     EndKitChild();
     const float y = ImGui::GetCursorScreenPos().y - KitScaled(kPinnedRowRise);
-    KitSetCursorScreenPos(ImVec2(x, y));
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
 
     for (const SubSection& row : rows)
         if (row.PinnedBottom) {

@@ -130,7 +130,7 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
     KitPushStyleColor(ImGuiCol_ChildBg, ColorWithGlobalAlpha(colors[KitColor_PopupBg], 1));
     KitPushStyleVar(KitStyleVar_ChildRounding, rounding);
 
-    KitSetCursorScreenPos(dimming->Pos - dimming->Scroll +
+    ImGui::SetCursorScreenPos(dimming->Pos - dimming->Scroll +
                           ImVec2(KitScaled(ui.HeaderHeight + KitMetricBase(KitMetric_SubColumnPaddingX)), KitScaled(ui.HeaderHeight)));
     BeginKitChild("search content", ImVec2(KitScaled(state.PanelWidth), KitScaled(state.PanelHeight)),
                   ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)),
@@ -139,7 +139,7 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
     const ImRect box = panel->Rect();
     MemoRect(panel->DrawList, memos.PanelBorder, box.Min, box.Max, ColorWithGlobalAlpha(colors[KitColor_Border], 1),
              rounding, ImDrawFlags_RoundCornersAll, KitScaled(kHairline));
-    state.PanelHovered = KitRectHovered(box) || OverKitPopup();
+    state.PanelHovered = MouseInRect(box) || OverKitPopup();
 
     ForEachSearchMatch(*gElementRegistry, state.Query, DrawResult);
 
@@ -161,7 +161,7 @@ void RenderSearchOverlay(SearchState& state)
         return;
 
     KitPushStyleVar(KitStyleVar_Alpha, state.Alpha);
-    KitSetCursorScreenPos(main->Pos - main->Scroll);
+    ImGui::SetCursorScreenPos(main->Pos - main->Scroll);
     BeginKitChild("dimming window", main_size, ImVec2(0, 0), ImVec2(0, 0), 0);
     ImGuiWindow* dimming = ImGui::GetCurrentWindow();
     // The hover of the last drawn frame, with the search field's of this one:

@@ -2,10 +2,9 @@
 
 #include "kit_layout.h"
 
-bool KitRectHovered(const ImRect& r)
+bool MouseInRect(const ImRect& r)
 {
-    const ImVec2& m = ImGui::GetIO().MousePos;
-    return m.x >= r.Min.x && m.y >= r.Min.y && m.x < r.Max.x && m.y < r.Max.y;
+    return r.Contains(ImGui::GetIO().MousePos);
 }
 
 bool KitClicked(bool hovered)
@@ -31,7 +30,7 @@ KitItem BeginKitItem(std::string_view label, const ImVec2& size)
     const ImRect& clip = window->ClipRect;
     item.Visible = clip.Max.y > item.Bb.Min.y && item.Bb.Max.y > clip.Min.y && clip.Max.x > item.Bb.Min.x &&
                    item.Bb.Max.x > clip.Min.x;
-    item.Hovered = !window->SkipItems && KitRectHovered(item.Bb);
+    item.Hovered = !window->SkipItems && MouseInRect(item.Bb);
     KitItemSize(item.Size, -1.0f);
     ImGui::ItemAdd(item.Bb, item.Id);
     return item;

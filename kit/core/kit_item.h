@@ -23,7 +23,7 @@ struct KitItem {
 KitItem BeginKitItem(std::string_view label, const ImVec2& size);
 
 // The mouse lies in r: Min inclusive, Max exclusive.
-bool KitRectHovered(const ImRect& r);
+bool MouseInRect(const ImRect& r);
 
 // The click rule: a left click (no repeat) on a hovered rectangle of the
 // current window, counted only while that window is the hovered one and lays

@@ -5,8 +5,9 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 
-// axes: 0 sets both coordinates, 2 only y.
-void KitSetCursorScreenPos(const ImVec2& pos, int axes = 0);
+// The library's SetCursorScreenPos with an axis selector: 0 sets both
+// coordinates, 2 only y (where the library's own call would do, it is called).
+void KitSetCursorScreenPos(const ImVec2& pos, int axes);
 void KitSameLine(float offset_from_start_x = 0.0f, float spacing = -1.0f);
 void KitItemSize(const ImVec2& size, float text_baseline_y = -1.0f);
 void KitDummy(const ImVec2& size);

@@ -324,7 +324,7 @@ bool KitInputTextEx(std::string_view label, std::string_view hint, char* buf, in
 
     // A window skipping its items lays none out: its fields take no mouse.
     const bool hovered = !window->SkipItems &&
-                         (on_foreground ? KitRectHovered(bb) : ImGui::ItemHoverable(bb, id, g.LastItemData.InFlags));
+                         (on_foreground ? MouseInRect(bb) : ImGui::ItemHoverable(bb, id, g.LastItemData.InFlags));
     const int buf_len = BoundedTextLength(buf, buf_size);
     ImGuiInputTextState* state = ImGui::GetInputTextState(id);
 

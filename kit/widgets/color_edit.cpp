@@ -306,7 +306,7 @@ void ColorEditPopup(std::string_view label, ImVec4* rgba, bool has_alpha, const 
     // the window as last drawn or the picker waits for it.
     const bool any_click =
         ImGui::IsMouseClicked(ImGuiMouseButton_Left, false) || ImGui::IsMouseClicked(ImGuiMouseButton_Right, false);
-    if (KitClicked(KitRectHovered(click_rect)))
+    if (KitClicked(MouseInRect(click_rect)))
         anim.Open = !anim.Open;
     else if (anim.Open && any_click && !anim.PopupHovered && !anim.Eyedropper)
         anim.Open = false;

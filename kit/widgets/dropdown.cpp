@@ -64,7 +64,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
 
     // A click on the frame toggles; any other click closes, unless it fell on
     // the list as last drawn.
-    if (KitClicked(KitRectHovered(frame)))
+    if (KitClicked(MouseInRect(frame)))
         anim.Open = !anim.Open;
     else if (anim.Open && ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !anim.PopupHovered)
         anim.Open = false;

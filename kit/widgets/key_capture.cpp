@@ -96,9 +96,9 @@ KitItem KeyModeSwitch(std::string_view label, int* mode)
     const float g = GetKitStyle().ItemSpacing.x / 2;
     const ImRect left(bb.Min, ImVec2(c - g, bb.Max.y));
     const ImRect right(ImVec2(c + g, bb.Min.y), bb.Max);
-    if (KitClicked(KitRectHovered(left)))
+    if (KitClicked(MouseInRect(left)))
         *mode = 0;
-    if (KitClicked(KitRectHovered(right)))
+    if (KitClicked(MouseInRect(right)))
         *mode = 1;
 
     AnimateFloat(&anim.LeftT, *mode == 0 ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);

@@ -40,7 +40,7 @@ void DrawKeybindWindow(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_bo
 void KeybindControls(CheckboxAnim& anim, ImGuiID row_id, const ImRect& gear_box, KeyBind* bind)
 {
     const KitColorTable& colors = *gKitColorTable;
-    const bool over_gear = KitRectHovered(gear_box);
+    const bool over_gear = MouseInRect(gear_box);
     AnimateColor(&anim.GearColor, over_gear || anim.PopupT > 0 ? colors[KitColor_Text] : colors[KitColor_TextDim],
                  kSpeedEase);
     AnimateFloat(&anim.PopupT, anim.PopupOpen ? 1.0f : 0.0f, kSpeedFade, AnimateMode_Linear);

@@ -69,7 +69,7 @@ KitItem KitCheckbox(std::string_view label, bool* value, bool keybind_enabled, K
     const SwitchRects rects = SwitchRowRects(item.Bb);
 
     // The gear box never flips the switch, whether or not it shows a gear.
-    item.Clicked = KitClicked(item.Hovered && !KitRectHovered(rects.GearBox));
+    item.Clicked = KitClicked(item.Hovered && !MouseInRect(rects.GearBox));
     if (item.Clicked)
         *value = !*value;
 

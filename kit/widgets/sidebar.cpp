@@ -93,7 +93,7 @@ ImVec2 HeadingTextPos(const ImRect& bb, float w)
 // Where a heading's child window starts: under the heading's text.
 void MoveToHeadingContent(const ImRect& bb, float w)
 {
-    KitSetCursorScreenPos(ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX),
+    ImGui::SetCursorScreenPos(ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX),
                                  bb.Min.y + KitMetric(KitMetric_SectionHeadingHeight)));
 }
 
@@ -168,7 +168,7 @@ bool BeginSubSection(std::string_view title)
 
     // A click on the header strip, by the kit's click rule: one on a window
     // lying over the strip (the search panel, a popup) is that window's alone.
-    if (KitClicked(KitRectHovered(strip)))
+    if (KitClicked(MouseInRect(strip)))
         anim.Open = !anim.Open;
 
     ImDrawList* dl = gKitState->TreeDrawList;

@@ -69,7 +69,7 @@ TEST_F(KitLayoutTest, SameLineAndItemSizeFollowTheKitSpacing)
         // cursor's offset within it.
         KitDummy(ImVec2(10, 7));
         KitSameLine();
-        KitSetCursorScreenPos(ImVec2(w->DC.CursorPos.x, w->DC.CursorPos.y + 5));
+        ImGui::SetCursorScreenPos(ImVec2(w->DC.CursorPos.x, w->DC.CursorPos.y + 5));
         KitDummy(ImVec2(10, 7));
         EXPECT_EQ(w->DC.CursorPos.y, top + 14 + 12);
         KitPopStyleVar(2);

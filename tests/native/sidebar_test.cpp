@@ -47,13 +47,13 @@ protected:
                     Pages[i] = SubSectionItem(pages[i], i, &Selected).Bb;
                 EndSubSection();
             }
-            KitSetCursorScreenPos(gKitState->TreeCursor);
+            ImGui::SetCursorScreenPos(gKitState->TreeCursor);
             Button = SubSectionButton("Network", 3, &Selected, false);
             EndKitChild();
             if (Covered) {
                 // A child over the whole tree, opened last like the search
                 // overlay's dimming layer.
-                KitSetCursorScreenPos(ImVec2(0, 0));
+                ImGui::SetCursorScreenPos(ImVec2(0, 0));
                 BeginKitChild("cover", ImVec2(200, 500), ImVec2(0, 0), ImVec2(0, 0), 0);
                 EndKitChild();
             }
