@@ -116,6 +116,17 @@ Readout Channel()
 
 // ---- Reading the drawing ---------------------------------------------------
 
+// What a case's start needs to find in the drawing: a failure, not a crash,
+// when it is missing.
+template <class T>
+T Found(const std::optional<T>& found, const char* what)
+{
+    if (found)
+        return *found;
+    ADD_FAILURE() << "not drawn: " << what;
+    return T();
+}
+
 ImU32 Table(int entry)
 {
     return Packed((*gKitColorTable)[entry]);
@@ -129,6 +140,14 @@ float Red(int entry)
 int RedByte(ImU32 col)
 {
     return static_cast<int>(col & 0xFF);
+}
+
+// The red of the first glyph a list draws inside the case's box.
+std::optional<float> GlyphRed(const ImDrawList* dl)
+{
+    const std::vector<ImDrawVert> glyphs =
+        VerticesWhere(dl, [](const ImDrawVert& v) { return IsGlyph(v) && gMarks.Box.Contains(v.pos); });
+    return glyphs.empty() ? std::nullopt : std::optional<float>(RedByte(glyphs.front().col));
 }
 
 auto Shapes(ImU32 col)
@@ -189,20 +208,22 @@ std::optional<GlyphQuad> TopQuad(const ImDrawList* dl, ImFont* font, ImWchar c, 
 }
 
 // The first run of a colour's shapes in a list (one shape, drawn at once)
-// that `pick` accepts by its bounds, fringe included; and its edges.
+// that `pick` accepts by its bounds, fringe included, or the nth such run;
+// and its edges.
 std::optional<std::vector<ImDrawVert>> ShapeRun(const ImDrawList* dl, ImU32 col,
-                                                const std::function<bool(const ImRect& all)>& pick = nullptr)
+                                                const std::function<bool(const ImRect& all)>& pick = nullptr,
+                                                int nth = 0)
 {
     for (std::vector<ImDrawVert>& run : RunsWhere(dl, Shapes(col)))
-        if (!pick || pick(AllBounds(run)))
+        if ((!pick || pick(AllBounds(run))) && nth-- == 0)
             return std::move(run);
     return std::nullopt;
 }
 
 std::optional<ImRect> ShapeEdges(const ImDrawList* dl, ImU32 col,
-                                 const std::function<bool(const ImRect& all)>& pick = nullptr)
+                                 const std::function<bool(const ImRect& all)>& pick = nullptr, int nth = 0)
 {
-    const std::optional<std::vector<ImDrawVert>> run = ShapeRun(dl, col, pick);
+    const std::optional<std::vector<ImDrawVert>> run = ShapeRun(dl, col, pick, nth);
     return run ? std::optional<ImRect>(FillEdges(*run)) : std::nullopt;
 }
 
@@ -225,6 +246,11 @@ void ShowOptimize(SceneDriver& scene)
 std::optional<GlyphQuad> GroupMark(int group)
 {
     return TopQuad(Rendered("/seb_sections_child_"), IconFont(10), 'L', group);
+}
+
+ImVec2 GroupHeader(int group)
+{
+    return QuadCentre(Found(GroupMark(group), "a group's mark"));
 }
 
 // A page entry of the tree, where the last one left the cursor: "System
@@ -294,24 +320,47 @@ std::optional<ImRect> PopupBackground(const ImDrawList* dl)
     return ShapeEdges(dl, Table(KitColor_PopupBg));
 }
 
-// The colour editor's marks in white: the hue handle (4 wide, the hue bar's
-// 8 high) and the saturation and value marker (a ring 10 across).
-std::optional<ImRect> EditorMark(bool ring)
+// The dropdown "Menu Scale" open and settled, then a press on one of its
+// 30-pixel rows ("0.75x", "1x", "1.5x", "2x").
+void PressDropdownRow(SceneDriver& scene, int row)
 {
-    return ShapeEdges(ColorEditor(), Table(KitColor_Text), [=](const ImRect& all) {
-        const ImVec2 size = all.GetSize();
-        return ring ? size.x >= 10 && size.x <= 13 && size.y >= 10 && size.y <= 13
-                    : size.x >= 4 && size.x <= 6 && size.y >= 8 && size.y <= 10;
+    OpenSearch(scene, "menu scale");
+    const ImVec2 frame = Found(PanelControl(), "the dropdown's frame").GetCenter();
+    scene.Click(frame);
+    scene.Frames(60);
+    const float top = Found(PopupBackground(DropdownList()), "the list").Min.y + static_cast<float>(row) * 30;
+    gMarks.Box = ImRect(0, top, 2000, top + 30);
+    scene.PressNext(ImVec2(frame.x, top + 15));
+}
+
+// The colour editor's marks in white: the saturation and value marker (a
+// ring 10 across) and the bars' handles (4 wide, a bar's 8 high: the hue's,
+// then the alpha's).
+std::optional<ImRect> EditorMarker()
+{
+    return ShapeEdges(ColorEditor(), Table(KitColor_Text), [](const ImRect& all) {
+        return all.GetWidth() >= 10 && all.GetWidth() <= 13 && all.GetHeight() >= 10 && all.GetHeight() <= 13;
     });
 }
 
-std::optional<float> EditorMarkLeftOfCentre(std::optional<ImRect> mark, bool vertical)
+std::optional<ImRect> EditorHandle(int bar)
+{
+    return ShapeEdges(
+        ColorEditor(), Table(KitColor_Text),
+        [](const ImRect& all) {
+            return all.GetWidth() >= 4 && all.GetWidth() <= 6 && all.GetHeight() >= 8 && all.GetHeight() <= 10;
+        },
+        bar);
+}
+
+// A mark's centre from where the square and the bars start: inside the
+// editor's padding of 10, the square below the 35-pixel header strip and a
+// spacing of 10.
+std::optional<float> EditorMarkCentre(std::optional<ImRect> mark, bool vertical)
 {
     const std::optional<ImRect> popup = PopupBackground(ColorEditor());
     if (!mark || !popup)
         return std::nullopt;
-    // The editor's square and bars start inside its padding of 10, the
-    // square below the 35-pixel header strip and a spacing of 10.
     return vertical ? mark->GetCenter().y - (popup->Min.y + 45) : mark->GetCenter().x - (popup->Min.x + 10);
 }
 
@@ -325,13 +374,24 @@ float HueOf(const ImVec4& c)
 // A colour whose hue, saturation and value all differ from the accent's.
 const ImVec4 kMutedRed(0.5f, 0.25f, 0.25f, 1);
 
-void OpenEditorThenRecolour(SceneDriver& scene)
+// The accent colour's swatch in the search panel.
+ImVec2 Swatch()
+{
+    const std::vector<GlyphQuad> swatch = GlyphQuads(Panel(), IconFont(12), 'P');
+    return QuadCentre(Found(swatch.empty() ? std::nullopt : std::optional<GlyphQuad>(swatch.front()), "the swatch"));
+}
+
+// The colour editor open and settled (with an alpha bar or without); the
+// colour changed before the next frame.
+void OpenEditorThenRecolour(SceneDriver& scene, const ImVec4& colour, bool with_alpha = false)
 {
     OpenSearch(scene, "accent color");
-    const std::optional<GlyphQuad> swatch = GlyphQuads(Panel(), IconFont(12), 'P').front();
-    scene.Click(QuadCentre(*swatch));
+    ColorElement* accent = LookupElementAs<ColorElement>(*gElementRegistry, "Accent Color");
+    ASSERT_NE(accent, nullptr);
+    accent->HasAlpha = with_alpha;
+    scene.Click(Swatch());
     scene.Frames(60);
-    LookupElementAs<ColorElement>(*gElementRegistry, "Accent Color")->Color = kMutedRed;
+    accent->Color = colour;
 }
 
 
@@ -484,7 +544,7 @@ std::vector<MotionCase> InterfaceCases()
         {"tree group's pages fading in", {{Ease::Linear, 8}, 0, 1, {}}, 1, Alpha(),
          [](SceneDriver& s, MotionPath&) {
              ShowOptimize(s);
-             s.PressNext(QuadCentre(*GroupMark(0)));
+             s.PressNext(GroupHeader(0));
          },
          []() -> std::optional<float> {
              if (ActiveWindowNamed("/sub_section_content_System_") == nullptr)
@@ -497,12 +557,12 @@ std::vector<MotionCase> InterfaceCases()
         {"tree group's item growing", {{Ease::Eased, 16}, 3, 15 + 66, {}}, 2, Pixels(Readout::Truncated),
          [](SceneDriver& s, MotionPath&) {
              ShowOptimize(s);
-             const ImVec2 header = QuadCentre(*GroupMark(0));
+             const ImVec2 header = GroupHeader(0);
              s.Click(header);
              s.Frames(120);
              s.Click(header);
              s.Frames(120);
-             gMarks.Rest.y = GroupMark(1)->P[0].y;  // the next group's mark
+             gMarks.Rest.y = Found(GroupMark(1), "the next group's mark").P[0].y;
              s.PressNext(header);
          },
          []() -> std::optional<float> {
@@ -518,25 +578,53 @@ std::vector<MotionCase> InterfaceCases()
              gMarks.Box = ImRect(entry.x + 20, entry.y - 8, 500, entry.y + 8);
              s.PressNext(entry);
          },
-         []() -> std::optional<float> {
-             const std::vector<ImDrawVert> label =
-                 VerticesWhere(Rendered("/seb_sections_child_"), [](const ImDrawVert& v) {
-                     return IsGlyph(v) && gMarks.Box.Contains(v.pos);
-                 });
-             return label.empty() ? std::nullopt : std::optional<float>(RedByte(label.front().col));
-         }},
+         [] { return GlyphRed(Rendered("/seb_sections_child_")); }},
         {"section tab brightening", {{Ease::Eased, 16}, dim, Red(KitColor_Accent), {}}, 1, Channel(),
          [](SceneDriver& s, MotionPath&) { s.PressNext(Tab(1)); },
          []() -> std::optional<float> {
              const std::optional<GlyphQuad> tab = TopQuad(Rendered("/sections_"), IconFont(12), 'B');
              return tab ? std::optional<float>(RedByte(tab->Col)) : std::nullopt;
          }},
+        // An opening group: its chevron and title brighten and its mark
+        // takes the accent from the frame after the click; so does a page
+        // chosen inside it.
+        {"tree group's title brightening", {{Ease::Eased, 16}, dim, 1, {}}, 1, Channel(),
+         [](SceneDriver& s, MotionPath&) {
+             ShowOptimize(s);
+             s.PressNext(GroupHeader(0));
+         },
+         []() -> std::optional<float> {
+             const std::optional<GlyphQuad> chevron = TopQuad(Rendered("/seb_sections_child_"), IconFont(5), 'M');
+             return chevron ? std::optional<float>(RedByte(chevron->Col)) : std::nullopt;
+         }},
+        {"tree group's mark lighting", {{Ease::Eased, 16}, dim, Red(KitColor_Accent), {}}, 1, Channel(),
+         [](SceneDriver& s, MotionPath&) {
+             ShowOptimize(s);
+             s.PressNext(GroupHeader(0));
+         },
+         []() -> std::optional<float> {
+             const std::optional<GlyphQuad> mark = GroupMark(0);
+             return mark ? std::optional<float>(RedByte(mark->Col)) : std::nullopt;
+         }},
+        {"tree group's page brightening", {{Ease::Eased, 16}, dim, 1, {}}, 1, Channel(),
+         [](SceneDriver& s, MotionPath&) {
+             ShowOptimize(s);
+             s.Click(GroupHeader(0));
+             s.Frames(60);
+             const ImGuiWindow* group = ActiveWindowNamed("/sub_section_content_System_");
+             ASSERT_NE(group, nullptr);
+             // "Services", the second of the group's 12-pixel rows 15 apart.
+             const ImVec2 row = group->Pos + ImVec2(0, 27);
+             gMarks.Box = ImRect(row - ImVec2(0, 3), row + ImVec2(150, 13));
+             s.PressNext(row + ImVec2(5, 6));
+         },
+         [] { return GlyphRed(Rendered("/seb_sections_child_")); }},
         // The dropdown's list: fading in, sliding down 10 whole pixels below
         // the frame; a chosen row's fill fading in from the next frame.
         {"dropdown list fading in", {{Ease::Linear, 8}, 0, 1, {}}, 0, PopupAlpha(),
          [](SceneDriver& s, MotionPath&) {
              OpenSearch(s, "menu scale");
-             s.PressNext(PanelControl()->GetCenter());
+             s.PressNext(Found(PanelControl(), "the dropdown's frame").GetCenter());
          },
          []() -> std::optional<float> {
              const ImDrawList* list = DropdownList();
@@ -546,7 +634,7 @@ std::vector<MotionCase> InterfaceCases()
         {"dropdown list sliding down", {{Ease::Eased, 16}, 0, 10, {}}, 0, Pixels(Readout::Rounded),
          [](SceneDriver& s, MotionPath&) {
              OpenSearch(s, "menu scale");
-             s.PressNext(PanelControl()->GetCenter());
+             s.PressNext(Found(PanelControl(), "the dropdown's frame").GetCenter());
          },
          []() -> std::optional<float> {
              const std::optional<ImRect> list = PopupBackground(DropdownList());
@@ -557,25 +645,19 @@ std::vector<MotionCase> InterfaceCases()
          },
          24, 1},
         {"dropdown row lighting", {{Ease::Linear, 8}, 0, 1, {}}, 1, Alpha(),
-         [](SceneDriver& s, MotionPath&) {
-             OpenSearch(s, "menu scale");
-             s.Click(PanelControl()->GetCenter());
-             s.Frames(60);
-             // The fourth of the 30-pixel rows, "2x".
-             const float top = PopupBackground(DropdownList())->Min.y + 3 * 30;
-             gMarks.Box = ImRect(0, top, 2000, top + 30);
-             s.PressNext(ImVec2(PanelControl()->GetCenter().x, top + 15));
-         },
+         [](SceneDriver& s, MotionPath&) { PressDropdownRow(s, 3); },
          [] {
              return MaxAlphaIn(DropdownList(),
                                Within(gMarks.Box.Min.y, gMarks.Box.Max.y, Shapes(Table(KitColor_FrameBg))));
          }},
+        {"dropdown row's text brightening", {{Ease::Eased, 16}, dim, 1, {}}, 1, Channel(),
+         [](SceneDriver& s, MotionPath&) { PressDropdownRow(s, 3); }, [] { return GlyphRed(DropdownList()); }},
         // The colour editor: fading in, sliding down 10 whole pixels below
         // its swatch's cell (the row of the switch before it).
         {"colour editor fading in", {{Ease::Linear, 8}, 0, 1, {}}, 0, PopupAlpha(),
          [](SceneDriver& s, MotionPath&) {
              OpenSearch(s, "accent color");
-             s.PressNext(QuadCentre(GlyphQuads(Panel(), IconFont(12), 'P').front()));
+             s.PressNext(Swatch());
          },
          []() -> std::optional<float> {
              const ImDrawList* editor = ColorEditor();
@@ -585,7 +667,7 @@ std::vector<MotionCase> InterfaceCases()
         {"colour editor sliding down", {{Ease::Eased, 16}, 0, 10, {}}, 0, Pixels(Readout::Rounded),
          [](SceneDriver& s, MotionPath&) {
              OpenSearch(s, "accent color");
-             s.PressNext(QuadCentre(GlyphQuads(Panel(), IconFont(12), 'P').front()));
+             s.PressNext(Swatch());
          },
          []() -> std::optional<float> {
              const std::optional<ImRect> editor = PopupBackground(ColorEditor());
@@ -595,18 +677,22 @@ std::vector<MotionCase> InterfaceCases()
              return std::round(editor->Min.y - row->Max.y);
          },
          24, 1},
-        // A new colour: the hue handle and the marker glide to it at 20.
+        // A new colour: the bars' handles and the marker glide to it at 20
+        // (the accent has full saturation, value and alpha).
         {"colour editor's hue handle", {{Ease::Eased, 20}, 136 * HueOf((*gKitColorTable)[KitColor_Accent]) + 2,
                                         136 * HueOf(kMutedRed) + 2, {}},
          0, Pixels(),
-         [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s); },
-         [] { return EditorMarkLeftOfCentre(EditorMark(false), false); }},
+         [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s, kMutedRed); },
+         [] { return EditorMarkCentre(EditorHandle(0), false); }},
         {"colour editor's marker across", {{Ease::Eased, 20}, 190 * 1 + 5, 190 * 0.5f + 5, {}}, 0, Pixels(),
-         [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s); },
-         [] { return EditorMarkLeftOfCentre(EditorMark(true), false); }},
+         [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s, kMutedRed); },
+         [] { return EditorMarkCentre(EditorMarker(), false); }},
         {"colour editor's marker down", {{Ease::Eased, 20}, 190 * 0 + 5, 190 * 0.5f + 5, {}}, 0, Pixels(),
-         [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s); },
-         [] { return EditorMarkLeftOfCentre(EditorMark(true), true); }},
+         [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s, kMutedRed); },
+         [] { return EditorMarkCentre(EditorMarker(), true); }},
+        {"colour editor's alpha handle", {{Ease::Eased, 20}, 136 * 1 + 2, 136 * 0.25f + 2, {}}, 0, Pixels(),
+         [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s, ImVec4(0, 0.478f, 1, 0.25f), true); },
+         [] { return EditorMarkCentre(EditorHandle(1), false); }},
         // A switch flipped on: the knob slides 10 pixels at 16 from 8 inside
         // the track's left end; the track's accent (at 0.15) and the knob's
         // light (0.15 to 1) rise linearly at 6; the label brightens at 16.
@@ -743,7 +829,7 @@ ImRect OpenKeybindWindow(SceneDriver& scene)
     RegisterBoundRows(scene);
     scene.Click(kGear);
     scene.Frames(30);
-    const ImVec2 inner = PopupBackground(KeybindWindow())->Min + ImVec2(10, 10);
+    const ImVec2 inner = Found(PopupBackground(KeybindWindow()), "the key-binding window").Min + ImVec2(10, 10);
     return ImRect(inner, inner + ImVec2(150, 30));
 }
 
@@ -848,8 +934,9 @@ TEST(MotionSpeed, TheKeyBindingWindowMovesByTheRuleFrameByFrame)
 // One slider in a plain window at (100, 100), 300 wide: its track the row's
 // width, its knobs' centres travelling the track less the 9-pixel knob.
 struct SliderScene {
-    bool Range = false;
+    enum Kind { Whole, Float, Range } Kind = Whole;
     int32_t Value = 0, Lo = 20, Hi = 80;
+    float FloatValue = 0;
 };
 SliderScene gSlider;
 constexpr float kUsable = 300 - 9;
@@ -857,10 +944,11 @@ constexpr float kUsable = 300 - 9;
 void DrawSlider()
 {
     BeginTestWindow("sliders", ImVec2(100, 100), ImVec2(300, 200));
-    if (gSlider.Range)
-        RangeSliderInt("range", &gSlider.Lo, &gSlider.Hi, 0, 100, 10, "%d");
-    else
-        KitSliderInt("count", &gSlider.Value, 0, 1000, "%d");
+    switch (gSlider.Kind) {
+    case SliderScene::Whole: KitSliderInt("count", &gSlider.Value, 0, 1000, "%d"); break;
+    case SliderScene::Float: KitSliderFloat("float count", &gSlider.FloatValue, 0, 1000, "%.0f"); break;
+    case SliderScene::Range: RangeSliderInt("range", &gSlider.Lo, &gSlider.Hi, 0, 100, 10, "%d"); break;
+    }
     ImGui::End();
 }
 
@@ -883,40 +971,51 @@ std::optional<float> RangeKnob(float split, bool right)
     return knob.empty() ? std::nullopt : std::optional<float>(AllBounds(knob).GetCenter().x - track->Min.x);
 }
 
+// The number a slider shows, read from its glyphs above the track.
+std::optional<float> ShownNumber()
+{
+    const std::string shown = DrawnCharacters(Rendered("sliders"), TextFont(), "0123456789", ImRect(100, 90, 400, 120));
+    return shown.empty() ? std::nullopt : std::optional<float>(std::stof(shown));
+}
+
 std::vector<MotionCase> SliderCases()
 {
     return {
         // New values: each knob of a range glides to its place at 20.
         {"range slider's low knob", {{Ease::Eased, 20}, KnobPlace(20), KnobPlace(60), {}}, 0, Pixels(),
          [](SceneDriver& s, MotionPath&) {
-             gSlider = SliderScene{true};
+             gSlider = SliderScene{SliderScene::Range};
              s.Frames(120);
              gSlider.Lo = 60;
          },
          [] { return RangeKnob(KnobPlace(70), false); }},
         {"range slider's high knob", {{Ease::Eased, 20}, KnobPlace(80), KnobPlace(40), {}}, 0, Pixels(),
          [](SceneDriver& s, MotionPath&) {
-             gSlider = SliderScene{true};
+             gSlider = SliderScene{SliderScene::Range};
              s.Frames(120);
              gSlider.Hi = 40;
          },
          [] { return RangeKnob(KnobPlace(30), true); }},
-        // The number shown counts toward a new value at 15, in whole steps.
-        {"shown number counting", {{Ease::CountWhole, 15}, 0, 1000, {}}, 0, [] {
+        // The number shown counts toward a new value at 15: in whole steps
+        // for whole numbers, eased for floats (shown here to the unit).
+        {"shown whole number counting", {{Ease::CountWhole, 15}, 0, 1000, {}}, 0, [] {
              Readout r;
              r.Tolerance = 1;  // a step truncated a hair either side of a whole number
              return r;
          }(),
          [](SceneDriver& s, MotionPath&) {
-             gSlider = SliderScene{false};
+             gSlider = SliderScene{SliderScene::Whole};
              s.Frames(30);
              gSlider.Value = 1000;
          },
-         []() -> std::optional<float> {
-             const std::string shown =
-                 DrawnCharacters(Rendered("sliders"), TextFont(), "0123456789", ImRect(100, 90, 400, 120));
-             return shown.empty() ? std::nullopt : std::optional<float>(std::stof(shown));
-         }},
+         ShownNumber},
+        {"shown float counting", {{Ease::Eased, 15}, 0, 1000, {}}, 0, Pixels(Readout::Rounded),
+         [](SceneDriver& s, MotionPath&) {
+             gSlider = SliderScene{SliderScene::Float};
+             s.Frames(30);
+             gSlider.FloatValue = 1000;
+         },
+         ShownNumber},
     };
 }
 
