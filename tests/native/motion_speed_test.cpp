@@ -4,8 +4,8 @@
 // at the motion's speed, with the factor speed x animation speed / frame rate.
 // Each case starts from the program's start-up state, brings the scene to
 // the motion and follows it frame by frame.
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,15 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "element_checkbox.h"
 #include "element_registry.h"
 #include "embedded_fonts.h"
 #include "font_cache.h"
-#include "kit_checkbox.h"
 #include "kit_colors.h"
-#include "kit_layout.h"
 #include "kit_state.h"
 #include "kit_style.h"
-#include "element_checkbox.h"
 #include "notifications.h"
 #include "sliders.h"
 #include "support/draw_inspect.h"
@@ -108,7 +106,7 @@ Readout Pixels(Readout::Whole whole = Readout::Exact, std::function<float(float)
     return r;
 }
 
-// A colour channel read as a byte.
+// A colour's red read as a byte.
 Readout Channel()
 {
     return Alpha();
@@ -320,6 +318,27 @@ std::optional<ImRect> PopupBackground(const ImDrawList* dl)
     return ShapeEdges(dl, Table(KitColor_PopupBg));
 }
 
+// A popup's background alpha; nothing while the popup is not drawn.
+std::optional<float> PopupFade(const ImDrawList* popup)
+{
+    return popup ? MaxAlphaIn(popup, Shapes(Table(KitColor_PopupBg))) : std::nullopt;
+}
+
+// How far a popup's top lies below an edge, in whole pixels.
+std::optional<float> PopupDrop(const ImDrawList* popup, float edge)
+{
+    const std::optional<ImRect> background = PopupBackground(popup);
+    return background ? std::optional<float>(std::round(background->Min.y - edge)) : std::nullopt;
+}
+
+// The bottom of the panel's control: the dropdown's frame, the row of the
+// switch whose cell holds the colour swatch.
+float PanelControlBottom()
+{
+    const std::optional<ImRect> control = PanelControl();
+    return control ? control->Max.y : FLT_MAX;
+}
+
 // The dropdown "Menu Scale" open and settled, then a press on one of its
 // 30-pixel rows ("0.75x", "1x", "1.5x", "2x").
 void PressDropdownRow(SceneDriver& scene, int row)
@@ -381,6 +400,20 @@ ImVec2 Swatch()
     return QuadCentre(Found(swatch.empty() ? std::nullopt : std::optional<GlyphQuad>(swatch.front()), "the swatch"));
 }
 
+// The search panel listing one setting, then a press on its dropdown's
+// frame or on its colour's swatch.
+void PressDropdownFrame(SceneDriver& scene)
+{
+    OpenSearch(scene, "menu scale");
+    scene.PressNext(Found(PanelControl(), "the dropdown's frame").GetCenter());
+}
+
+void PressSwatch(SceneDriver& scene)
+{
+    OpenSearch(scene, "accent color");
+    scene.PressNext(Swatch());
+}
+
 // The colour editor open and settled (with an alpha bar or without); the
 // colour changed before the next frame.
 void OpenEditorThenRecolour(SceneDriver& scene, const ImVec4& colour, bool with_alpha = false)
@@ -393,7 +426,6 @@ void OpenEditorThenRecolour(SceneDriver& scene, const ImVec4& colour, bool with_
     scene.Frames(60);
     accent->Color = colour;
 }
-
 
 const ImDrawList* FirstCard()
 {
@@ -412,31 +444,31 @@ void PressFirstSwitch(SceneDriver& scene)
 
 // The switch's accent shapes in its row, told apart by their alphas: the
 // track's overlay (as wide as the track, at most 0.15) and the knob (a
-// circle of radius 5, at least 0.15). Only vertices with some alpha count.
+// circle of radius 5, at least 0.15 and more than the overlay while the
+// switch turns on). Only vertices with some alpha count.
 std::vector<ImDrawVert> SwitchAccent(bool knob)
 {
     const std::vector<ImDrawVert> accent = VerticesWhere(FirstCard(), [](const ImDrawVert& v) {
         return Shapes(Table(KitColor_Accent))(v) && AlphaOf(v.col) > 0 && v.pos.y >= gMarks.Box.Min.y - 1 &&
                v.pos.y <= gMarks.Box.Max.y + 1;
     });
-    const int weakest = accent.empty() ? 0 : AlphaOf(std::min_element(accent.begin(), accent.end(), [](auto& a, auto& b) {
-                                                         return AlphaOf(a.col) < AlphaOf(b.col);
-                                                     })->col);
-    std::vector<ImDrawVert> overlay, rest;
+    int weakest = 255;
     for (const ImDrawVert& v : accent)
-        (AlphaOf(v.col) == weakest ? overlay : rest).push_back(v);
-    if (!overlay.empty() && AllBounds(overlay).GetWidth() < 20) {  // no overlay: the weakest is the knob
-        overlay.insert(overlay.end(), rest.begin(), rest.end());
-        rest.swap(overlay);
-        overlay.clear();
-    }
-    return knob ? rest : overlay;
+        weakest = std::min(weakest, AlphaOf(v.col));
+    std::vector<ImDrawVert> weak;
+    for (const ImDrawVert& v : accent)
+        if (AlphaOf(v.col) == weakest)
+            weak.push_back(v);
+    const bool overlay_drawn = !weak.empty() && AllBounds(weak).GetWidth() >= 20;
+    std::vector<ImDrawVert> part;
+    for (const ImDrawVert& v : accent)
+        if ((overlay_drawn && AlphaOf(v.col) == weakest) != knob)
+            part.push_back(v);
+    return part;
 }
 
-ImU32 Toast()
-{
-    return IM_COL32_WHITE;
-}
+// A toast's text is in the library's text colour.
+constexpr ImU32 kToastText = IM_COL32_WHITE;
 
 std::vector<MotionCase> InterfaceCases()
 {
@@ -622,28 +654,10 @@ std::vector<MotionCase> InterfaceCases()
         // The dropdown's list: fading in, sliding down 10 whole pixels below
         // the frame; a chosen row's fill fading in from the next frame.
         {"dropdown list fading in", {{Ease::Linear, 8}, 0, 1, {}}, 0, PopupAlpha(),
-         [](SceneDriver& s, MotionPath&) {
-             OpenSearch(s, "menu scale");
-             s.PressNext(Found(PanelControl(), "the dropdown's frame").GetCenter());
-         },
-         []() -> std::optional<float> {
-             const ImDrawList* list = DropdownList();
-             return list ? MaxAlphaIn(list, Shapes(Table(KitColor_PopupBg))) : std::nullopt;
-         },
-         24, 1},
+         [](SceneDriver& s, MotionPath&) { PressDropdownFrame(s); }, [] { return PopupFade(DropdownList()); }, 24, 1},
         {"dropdown list sliding down", {{Ease::Eased, 16}, 0, 10, {}}, 0, Pixels(Readout::Rounded),
-         [](SceneDriver& s, MotionPath&) {
-             OpenSearch(s, "menu scale");
-             s.PressNext(Found(PanelControl(), "the dropdown's frame").GetCenter());
-         },
-         []() -> std::optional<float> {
-             const std::optional<ImRect> list = PopupBackground(DropdownList());
-             const std::optional<ImRect> frame = PanelControl();
-             if (!list || !frame)
-                 return std::nullopt;
-             return std::round(list->Min.y - frame->Max.y);
-         },
-         24, 1},
+         [](SceneDriver& s, MotionPath&) { PressDropdownFrame(s); },
+         [] { return PopupDrop(DropdownList(), PanelControlBottom()); }, 24, 1},
         {"dropdown row lighting", {{Ease::Linear, 8}, 0, 1, {}}, 1, Alpha(),
          [](SceneDriver& s, MotionPath&) { PressDropdownRow(s, 3); },
          [] {
@@ -655,28 +669,10 @@ std::vector<MotionCase> InterfaceCases()
         // The colour editor: fading in, sliding down 10 whole pixels below
         // its swatch's cell (the row of the switch before it).
         {"colour editor fading in", {{Ease::Linear, 8}, 0, 1, {}}, 0, PopupAlpha(),
-         [](SceneDriver& s, MotionPath&) {
-             OpenSearch(s, "accent color");
-             s.PressNext(Swatch());
-         },
-         []() -> std::optional<float> {
-             const ImDrawList* editor = ColorEditor();
-             return editor ? MaxAlphaIn(editor, Shapes(Table(KitColor_PopupBg))) : std::nullopt;
-         },
-         24, 1},
+         [](SceneDriver& s, MotionPath&) { PressSwatch(s); }, [] { return PopupFade(ColorEditor()); }, 24, 1},
         {"colour editor sliding down", {{Ease::Eased, 16}, 0, 10, {}}, 0, Pixels(Readout::Rounded),
-         [](SceneDriver& s, MotionPath&) {
-             OpenSearch(s, "accent color");
-             s.PressNext(Swatch());
-         },
-         []() -> std::optional<float> {
-             const std::optional<ImRect> editor = PopupBackground(ColorEditor());
-             const std::optional<ImRect> row = PanelControl();
-             if (!editor || !row)
-                 return std::nullopt;
-             return std::round(editor->Min.y - row->Max.y);
-         },
-         24, 1},
+         [](SceneDriver& s, MotionPath&) { PressSwatch(s); },
+         [] { return PopupDrop(ColorEditor(), PanelControlBottom()); }, 24, 1},
         // A new colour: the bars' handles and the marker glide to it at 20
         // (the accent has full saturation, value and alpha).
         {"colour editor's hue handle", {{Ease::Eased, 20}, 136 * HueOf((*gKitColorTable)[KitColor_Accent]) + 2,
@@ -753,7 +749,7 @@ std::vector<MotionCase> InterfaceCases()
          },
          []() -> std::optional<float> {
              const ImDrawList* toast = Rendered("notify_1");
-             return toast ? MaxAlphaIn(toast, Glyphs(Toast())) : std::nullopt;
+             return toast ? MaxAlphaIn(toast, Glyphs(kToastText)) : std::nullopt;
          },
          24, 1},
         {"toast easing to its place", {{Ease::Eased, 8}, 0, 20, {}}, 0, Pixels(Readout::Truncated),
@@ -779,17 +775,14 @@ std::vector<MotionCase> InterfaceCases()
          },
          []() -> std::optional<float> {
              const ImDrawList* toast = Rendered("notify_1");
-             return toast ? MaxAlphaIn(toast, Glyphs(Toast())) : std::nullopt;
+             return toast ? MaxAlphaIn(toast, Glyphs(kToastText)) : std::nullopt;
          }},
     };
 }
 
 TEST(MotionSpeed, TheInterfaceMovesByTheRuleFrameByFrame)
 {
-    FollowEach(InterfaceCases(), [] {
-        // A scene made this way parks the mouse before its first frame.
-        RenderMainWindow();
-    });
+    FollowEach(InterfaceCases(), RenderMainWindow);
 }
 
 // ---- The key-binding window -------------------------------------------------
@@ -822,6 +815,12 @@ const ImDrawList* KeybindWindow()
     return Rendered("keybind_window");
 }
 
+void PressGear(SceneDriver& scene)
+{
+    RegisterBoundRows(scene);
+    scene.PressNext(kGear);
+}
+
 // The window open and settled: its capture box (150 x 30) inside its
 // padding of 10, the two halves of its mode switch 10 below.
 ImRect OpenKeybindWindow(SceneDriver& scene)
@@ -850,29 +849,13 @@ std::vector<MotionCase> KeybindCases()
         // and slides from the row's bottom edge to 10 below it (not scaled),
         // on whole pixels, from the frame after.
         {"key-binding window fading in", {{Ease::Linear, 8}, 0, 1, {}}, 1, PopupAlpha(),
-         [](SceneDriver& s, MotionPath&) {
-             RegisterBoundRows(s);
-             s.PressNext(kGear);
-         },
-         []() -> std::optional<float> {
-             const ImDrawList* popup = KeybindWindow();
-             return popup ? MaxAlphaIn(popup, Shapes(Table(KitColor_PopupBg))) : std::nullopt;
-         },
-         24, 1},
-        {"key-binding window sliding down", {{Ease::Eased, 16}, 0, 10, {}}, 1,
-         [] {
+         [](SceneDriver& s, MotionPath&) { PressGear(s); }, [] { return PopupFade(KeybindWindow()); }, 24, 1},
+        {"key-binding window sliding down", {{Ease::Eased, 16}, 0, 10, {}}, 1, [] {
              Readout r = Pixels(Readout::Truncated);
              r.HiddenBelow = 1e-6f;
              return r;
          }(),
-         [](SceneDriver& s, MotionPath&) {
-             RegisterBoundRows(s);
-             s.PressNext(kGear);
-         },
-         []() -> std::optional<float> {
-             const std::optional<ImRect> popup = PopupBackground(KeybindWindow());
-             return popup ? std::optional<float>(popup->Min.y - kRowBottom) : std::nullopt;
-         },
+         [](SceneDriver& s, MotionPath&) { PressGear(s); }, [] { return PopupDrop(KeybindWindow(), kRowBottom); },
          24, 1},
         // The gear brightens while the mouse is over it.
         {"gear brightening", {{Ease::Eased, 16}, dim, 1, {}}, 0, Channel(),
@@ -934,7 +917,8 @@ TEST(MotionSpeed, TheKeyBindingWindowMovesByTheRuleFrameByFrame)
 // One slider in a plain window at (100, 100), 300 wide: its track the row's
 // width, its knobs' centres travelling the track less the 9-pixel knob.
 struct SliderScene {
-    enum Kind { Whole, Float, Range } Kind = Whole;
+    enum Kind { Whole, Float, Range };
+    Kind Which = Whole;
     int32_t Value = 0, Lo = 20, Hi = 80;
     float FloatValue = 0;
 };
@@ -944,7 +928,7 @@ constexpr float kUsable = 300 - 9;
 void DrawSlider()
 {
     BeginTestWindow("sliders", ImVec2(100, 100), ImVec2(300, 200));
-    switch (gSlider.Kind) {
+    switch (gSlider.Which) {
     case SliderScene::Whole: KitSliderInt("count", &gSlider.Value, 0, 1000, "%d"); break;
     case SliderScene::Float: KitSliderFloat("float count", &gSlider.FloatValue, 0, 1000, "%.0f"); break;
     case SliderScene::Range: RangeSliderInt("range", &gSlider.Lo, &gSlider.Hi, 0, 100, 10, "%d"); break;
@@ -971,6 +955,12 @@ std::optional<float> RangeKnob(float split, bool right)
     return knob.empty() ? std::nullopt : std::optional<float>(AllBounds(knob).GetCenter().x - track->Min.x);
 }
 
+void SettleSlider(SceneDriver& scene, SliderScene::Kind kind)
+{
+    gSlider = SliderScene{kind};
+    scene.Frames(120);
+}
+
 // The number a slider shows, read from its glyphs above the track.
 std::optional<float> ShownNumber()
 {
@@ -984,15 +974,13 @@ std::vector<MotionCase> SliderCases()
         // New values: each knob of a range glides to its place at 20.
         {"range slider's low knob", {{Ease::Eased, 20}, KnobPlace(20), KnobPlace(60), {}}, 0, Pixels(),
          [](SceneDriver& s, MotionPath&) {
-             gSlider = SliderScene{SliderScene::Range};
-             s.Frames(120);
+             SettleSlider(s, SliderScene::Range);
              gSlider.Lo = 60;
          },
          [] { return RangeKnob(KnobPlace(70), false); }},
         {"range slider's high knob", {{Ease::Eased, 20}, KnobPlace(80), KnobPlace(40), {}}, 0, Pixels(),
          [](SceneDriver& s, MotionPath&) {
-             gSlider = SliderScene{SliderScene::Range};
-             s.Frames(120);
+             SettleSlider(s, SliderScene::Range);
              gSlider.Hi = 40;
          },
          [] { return RangeKnob(KnobPlace(30), true); }},
@@ -1004,15 +992,13 @@ std::vector<MotionCase> SliderCases()
              return r;
          }(),
          [](SceneDriver& s, MotionPath&) {
-             gSlider = SliderScene{SliderScene::Whole};
-             s.Frames(30);
+             SettleSlider(s, SliderScene::Whole);
              gSlider.Value = 1000;
          },
          ShownNumber},
         {"shown float counting", {{Ease::Eased, 15}, 0, 1000, {}}, 0, Pixels(Readout::Rounded),
          [](SceneDriver& s, MotionPath&) {
-             gSlider = SliderScene{SliderScene::Float};
-             s.Frames(30);
+             SettleSlider(s, SliderScene::Float);
              gSlider.FloatValue = 1000;
          },
          ShownNumber},

@@ -3,6 +3,7 @@
 // At rest, on every frame of the turn and at its end, the quad's corners
 // against their atlas coordinates give the angle the glyph stands at, and so
 // where its point points.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>

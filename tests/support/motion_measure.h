@@ -67,7 +67,11 @@ struct MotionPath {
     float Value = 0;
     bool Reached = false;
 
-    void Restart() { Value = From, Reached = false; }
+    void Restart()
+    {
+        Value = From;
+        Reached = false;
+    }
     void Step()
     {
         Value = RuleStep(Value, Reached && Then ? *Then : To, Rule);
