@@ -87,7 +87,7 @@ bool DropdownFrame(std::string_view label, const char* preview, int32_t count, K
                     ImVec2(bb.Min.x + KitMetric(KitMetric_DropdownChevronPadding), frame.Min.y),
                     ImVec2(chevron_cell.Min.x, bb.Max.y), ColorWithGlobalAlpha(colors[KitColor_Text], 1), preview,
                     nullptr, ImVec2(0, 0.5f));
-    // The chevron points right while closed and turns to point down.
+    // The chevron points down while closed and turns half round to point up.
     gRotationStartVtx = dl->VtxBuffer.Size;
     MemoTextClipped(dl, anim.ChevronMemo, icon_font, chevron_cell.Min, chevron_cell.Max,
                     ColorWithGlobalAlpha(colors[KitColor_Text], 1), "M", nullptr, ImVec2(0.5f, 0.5f));
