@@ -131,7 +131,7 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
     KitPushStyleVar(KitStyleVar_ChildRounding, rounding);
 
     ImGui::SetCursorScreenPos(dimming->Pos - dimming->Scroll +
-                          ImVec2(KitScaled(ui.HeaderHeight + KitMetricBase(KitMetric_SubColumnPaddingX)), KitScaled(ui.HeaderHeight)));
+                              ImVec2(KitScaled(ui.HeaderHeight + KitMetricBase(KitMetric_SubColumnPaddingX)), KitScaled(ui.HeaderHeight)));
     BeginKitChild("search content", ImVec2(KitScaled(state.PanelWidth), KitScaled(state.PanelHeight)),
                   ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)),
                   ImVec2(KitMetric(KitMetric_CardSpacingX), KitMetric(KitMetric_CardSpacingY)), kPanelFlags);

@@ -94,7 +94,7 @@ ImVec2 HeadingTextPos(const ImRect& bb, float w)
 void MoveToHeadingContent(const ImRect& bb, float w)
 {
     ImGui::SetCursorScreenPos(ImVec2(bb.Min.x + w + KitMetric(KitMetric_SubColumnPaddingX),
-                                 bb.Min.y + KitMetric(KitMetric_SectionHeadingHeight)));
+                                     bb.Min.y + KitMetric(KitMetric_SectionHeadingHeight)));
 }
 
 float ContentHeightOfCurrentWindow()

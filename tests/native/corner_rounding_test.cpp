@@ -32,6 +32,7 @@
 #include "sidebar.h"
 #include "support/draw_inspect.h"
 #include "support/headless_ui.h"
+#include "support/main_window_scene.h"
 #include "support/program_state.h"
 #include "support/shape_measure.h"
 #include "ui_state.h"
@@ -127,15 +128,6 @@ ImGuiWindow* ActiveWindow(const char* name)
     return window != nullptr && window->Active ? window : nullptr;
 }
 
-// The first active window whose name starts with `prefix`.
-ImGuiWindow* ActiveWindowStarting(const char* prefix)
-{
-    for (ImGuiWindow* window : GImGui->Windows)
-        if (window->Active && std::strncmp(window->Name, prefix, std::strlen(prefix)) == 0)
-            return window;
-    return nullptr;
-}
-
 // The active child window `name` of `parent` ("parent/name_XXXXXXXX").
 ImGuiWindow* Child(const ImGuiWindow* parent, const char* name)
 {
@@ -199,7 +191,7 @@ ImGuiWindow* Panel()
 
 ImGuiWindow* ColorPopup()
 {
-    return ActiveWindowStarting(kColorEditPopupName);
+    return ActiveWindowNamed(kColorEditPopupName);
 }
 
 std::vector<DrawnShape> Where(const ImDrawList* dl, ImU32 col, bool (*keep)(const DrawnShape&))
@@ -409,7 +401,7 @@ const std::vector<RoundedShape>& SliderShapes()
 
 ImGuiWindow* DropdownList()
 {
-    return ActiveWindowStarting(kDropdownPopupName);
+    return ActiveWindowNamed(kDropdownPopupName);
 }
 
 // Base: metric 38, frame and list alike; a chosen row is square.
@@ -534,7 +526,7 @@ const std::vector<RoundedShape>& ChannelSelectionShapes()
 // The kit's own: the key-binding window and a colour with alpha.
 std::vector<DrawnShape> KeyWindowShapes(int color)
 {
-    return ShapesOf(ListOf(ActiveWindowStarting(kKeybindPopupName)), Table(color), kEverywhere);
+    return ShapesOf(ListOf(ActiveWindowNamed(kKeybindPopupName)), Table(color), kEverywhere);
 }
 
 // Base: metric 48, the window and everything in it.
@@ -586,20 +578,9 @@ protected:
     {
         return ImVec2(std::floor(60 + (x - 60) * Scale()), std::floor(60 + (y - 60) * Scale()));
     }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; i++)
-            Ui.Frame(RenderMainWindow);
-    }
-    void Click(ImVec2 at)
-    {
-        Ui.MoveMouse(at);
-        Frames(1);
-        Ui.MouseButton(ImGuiMouseButton_Left, true);
-        Frames(1);
-        Ui.MouseButton(ImGuiMouseButton_Left, false);
-        Frames(1);
-    }
+    SceneDriver Scene{Ui, RenderMainWindow};
+    void Frames(int count) { Scene.Frames(count); }
+    void Click(ImVec2 at) { Scene.Click(at); }
     void SelectAll()
     {
         Ui.Key(ImGuiMod_Ctrl, true);
@@ -748,7 +729,7 @@ TEST_P(CornerRounding, TheKeyBindingWindowAndTheAlphaBarAreRoundedAsDesigned)
 
     click(gear.GetCenter());
     frames(20);
-    ImGuiWindow* keys = ActiveWindowStarting(kKeybindPopupName);
+    ImGuiWindow* keys = ActiveWindowNamed(kKeybindPopupName);
     ASSERT_NE(keys, nullptr);
     const std::vector<DrawnShape> boxes = ShapesOf(keys->DrawList, Table(KitColor_FrameBg), kEverywhere);
     ASSERT_FALSE(boxes.empty());

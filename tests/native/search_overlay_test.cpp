@@ -217,10 +217,9 @@ TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
         {"key-binding window open", "sticky", kFirstRowBox, false, std::nullopt},
     };
     auto popup_drawn = [] {
-        for (const ImGuiWindow* window : GImGui->Windows)
-            for (const char* popup : kKitPopupNames)
-                if (window->Active && std::strncmp(window->Name, popup, std::strlen(popup)) == 0)
-                    return true;
+        for (const char* popup : kKitPopupNames)
+            if (ActiveWindowNamed(popup) != nullptr)
+                return true;
         return false;
     };
     for (const Case& c : cases) {

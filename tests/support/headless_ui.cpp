@@ -1,5 +1,7 @@
 #include "support/headless_ui.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "font_atlas.h"
@@ -86,6 +88,14 @@ void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings | flags);
     ImGui::PopStyleVar(2);
+}
+
+ImGuiWindow* ActiveWindowNamed(const char* fragment)
+{
+    for (ImGuiWindow* window : GImGui->Windows)
+        if (window->Active && std::strstr(window->Name, fragment) != nullptr)
+            return window;
+    return nullptr;
 }
 
 ImDrawList* WindowDrawList(const char* name)

@@ -46,6 +46,10 @@ void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags
 // naming it, and reads an empty list.
 ImDrawList* WindowDrawList(const char* name);
 
+// The first window begun this frame whose name holds `fragment` (a popup's
+// name, a child's "/name_"): null when there is none.
+ImGuiWindow* ActiveWindowNamed(const char* fragment);
+
 // Copies of the vertices a list gained from index `first` on.
 std::vector<ImDrawVert> VerticesFrom(const ImDrawList* dl, int first);
 

@@ -94,15 +94,6 @@ inline const ImDrawList* RenderedList(const ImGuiWindow* window)
     return nullptr;
 }
 
-// The first window begun this frame whose name holds `fragment`.
-inline ImGuiWindow* ActiveWindowNamed(const char* fragment)
-{
-    for (ImGuiWindow* window : GImGui->Windows)
-        if (window->Active && std::strstr(window->Name, fragment) != nullptr)
-            return window;
-    return nullptr;
-}
-
 // Every list the last frame rendered.
 inline std::vector<const ImDrawList*> RenderedLists()
 {
