@@ -363,6 +363,36 @@ TEST_F(SearchOverlayTest, KeysPressedWhileTheFieldIsEditedStayWithItWhateverPopu
         }
 }
 
+// However the field's edit starts, the overlay opens with it and stays open
+// while the edit goes on: here the keyboard starts it (a click just below
+// the field focuses its strip, Down goes to the field, Space or Enter
+// activates it). A click outside still closes the overlay, and ends the edit
+// with it.
+TEST_F(SearchOverlayTest, AnEditStartedFromTheKeyboardOpensTheOverlay)
+{
+    constexpr ImVec2 kBesideTheField(200, 112);
+    for (const ImGuiKey activate : {ImGuiKey_Space, ImGuiKey_Enter}) {
+        SCOPED_TRACE(ImGui::GetKeyName(activate));
+        Click(kBesideTheField);
+        ASSERT_FALSE(Search().Open);
+        Keys(ImGuiKey_DownArrow);
+        Keys(activate);
+        Type("dis");  // the activation selected the whole text
+        EXPECT_TRUE(Search().Open);
+        Frames(30);
+        EXPECT_EQ(Search().Alpha, 1.0f);
+        ASSERT_NE(Panel(), nullptr);
+        EXPECT_GT(Panel()->ContentSize.y, 0) << "no results listed";
+        Type("able");
+        EXPECT_EQ(Search().Query, "disable") << "the edit stopped when the overlay showed";
+
+        Click(kOutside);
+        EXPECT_FALSE(Search().Open);
+        Frames(60);
+        EXPECT_EQ(Search().Alpha, 0.0f) << "the overlay opened again after the edit ended";
+    }
+}
+
 // The groups of the sub-page tree, open or not, by record.
 std::map<ImGuiID, bool> GroupsOpen()
 {
