@@ -65,6 +65,10 @@ KitItem TextField(std::string_view label, char* buf, int buf_size, float width)
     KitInputTextEx(label, {}, buf, buf_size, inset, KitMetric(KitMetric_TextFieldPadding),
                    ColorWithGlobalAlpha(colors[KitColor_Text], 1), false, &text_area, &anim.Active, 0, nullptr,
                    nullptr, on_foreground);
+    // However the edit started (a click, the keyboard), the search shows its
+    // results while it lasts.
+    if (search && ImGui::GetActiveID() == item.Id)
+        gSearchState->Open = true;
     KitPopStyleVar();
     ImGui::PopFont();
     return item;

@@ -9,8 +9,10 @@
 #include "kit_window.h"
 #include "round_half_away.h"
 
-// FocusPopupWindow leans on FocusWindow's test of ActiveIdNoClearOnFocusLoss:
-// on an upgrade, re-check that it still guards the clearing of the active ID.
+// FocusPopupWindow stands in for FocusWindow's reordering of the windows
+// while another window's item is active: on an upgrade, re-check that
+// FocusWindow still moves the keyboard focus, clears such an item and brings
+// the root window to both fronts, and nothing more.
 static_assert(IMGUI_VERSION_NUM == 19010);
 
 namespace {
@@ -48,14 +50,18 @@ bool BeginPopupWindow(const char* name, const PopupWindowMetrics& metrics, float
 
 void FocusPopupWindow(ImGuiWindow* popup)
 {
-    // The library's focus change drops an active ID of another root window
-    // unless this flag, which it sets itself for a window being moved, says
-    // to keep it.
-    ImGuiContext& g = *GImGui;
-    const bool spared = g.ActiveIdNoClearOnFocusLoss;
-    g.ActiveIdNoClearOnFocusLoss = true;
+    // An item of another window being used (the search field edited, a
+    // slider dragged) keeps the keyboard: the library's focus change would
+    // end it, and navigation keys would act inside the popup. The popup
+    // still comes to the front, where it is drawn and takes its clicks.
+    const ImGuiContext& g = *GImGui;
+    ImGuiWindow* root = popup->RootWindow;
+    if (g.ActiveId != 0 && g.ActiveIdWindow != nullptr && g.ActiveIdWindow->RootWindow != root) {
+        ImGui::BringWindowToFocusFront(root);
+        ImGui::BringWindowToDisplayFront(root);
+        return;
+    }
     ImGui::FocusWindow(popup);
-    g.ActiveIdNoClearOnFocusLoss = spared;
 }
 
 void EndPopupWindow()

@@ -1,6 +1,6 @@
 // The kit's small floating windows (key binding, colour editor): tooltip-type
-// windows hung centred under an anchor, faded with their opening and focused
-// on every frame they are drawn.
+// windows hung centred under an anchor, faded with their opening and brought
+// to the front on every frame they are drawn (FocusPopupWindow).
 #pragma once
 
 #include "imgui.h"
@@ -23,7 +23,8 @@ bool BeginPopupWindow(const char* name, const PopupWindowMetrics& metrics, float
 void EndPopupWindow();
 
 // Gives a kit popup the focus and brings it to the front, as every frame it
-// shows, but leaves the active item of another window active: a field or
-// slider that a click just took (the click that also closes the popup, say)
-// keeps it while the popup fades out.
+// shows. While an item of another window is active (a field being edited, a
+// slider being dragged, say after the click that closed the popup), the
+// popup only comes to the front: the item stays active and the keyboard
+// stays with it.
 void FocusPopupWindow(ImGuiWindow* popup);

@@ -6,7 +6,9 @@
 # Speed" slider dragged to both ends, the "Menu Scale" dropdown set to "2x"
 # (its preview changes, the window does not), and the "Accent Color"
 # editor: its hue bar, then HEX mode and a typed colour, then its picker used
-# on the logo, after which one click on the search field edits it.
+# on the logo, after which one click on the search field edits it; last,
+# the picker used on the search field, and keys pressed in the field's edit
+# beside the open editor reach the field.
 # Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: controls.sh <corvane.exe> <output-folder> <corvane_exit_watch.exe>
 set -u
@@ -76,6 +78,9 @@ undimmed() { ! area_differs "$out/optimize.png" "$1" "$breadcrumb"; }
 editor_reopened() { area_differs "$out/closed.png" "$1" "$square"; }
 picker_armed() { any_pixel "$1" "$picker" "$accent_like"; }
 menu_scale_listed() { ! area_differs "$out/dropdown-closed.png" "$1" "$results"; }
+keys_editor_open() { area_differs "$out/keys.png" "$1" "$square"; }
+# No row and no editor over the panel's first rows: one colour.
+results_empty() { [ "$(convert "$1" -crop "$results" +repage -format %k info:)" = "1" ]; }
 
 if start_program controls; then
   main_window_settled settled
@@ -168,6 +173,24 @@ if start_program controls; then
   settle picked undimmed || fail "the picker's click on the logo did not close the overlay"
   search "menu scale"
   settle first-click menu_scale_listed || fail "one click on the search field after the picker did not edit it"
+
+  # The picker used on the search field: its click starts the field's edit
+  # and the editor stays open beside it. End, Down and typing then act on the
+  # field as with no editor: "accent colorzz" lists nothing, which also takes
+  # the editor away.
+  search "accent color"
+  settle keys new_results "$out/first-click.png" || fail "the results did not change to \"accent color\" before the keys"
+  click_at 472 142
+  settle keys-editor keys_editor_open || fail "the colour editor did not open before the keys"
+  click_at 472 305  # the square's middle
+  settle keys-square
+  click_at 547 430
+  settle keys-armed picker_armed || fail "the picker did not arm before the keys"
+  click_at 200 90
+  settle keys-picked
+  xdotool key End Down
+  xdotool type --delay 50 zz
+  settle keys-typed results_empty || fail "\"zz\" typed after End and Down with the editor open did not reach the search field"
 
   xdotool key Escape
   wait_program controls

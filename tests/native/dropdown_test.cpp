@@ -11,6 +11,7 @@
 #include "element_registry.h"
 #include "kit_layout.h"
 #include "popup_names.h"
+#include "sliders.h"
 #include "support/kit_fixture.h"
 #include "support/text_vertices.h"
 #include "widget_anim_map.h"
@@ -192,6 +193,35 @@ TEST_F(DropdownTest, AFrameScrolledOutOfViewHidesItsListWithoutClosingIt)
     Above = nullptr;
     Frame();
     EXPECT_NE(List(), nullptr);
+}
+
+// The press that closes the list can start a slider's drag above the
+// dropdown; the list, focused in every frame it fades out, leaves the drag
+// alone: the value follows the mouse to the end of the track.
+TEST_F(DropdownTest, ASliderPressedWhileTheListFadesOutKeepsItsDrag)
+{
+    float speed = 1.0f;
+    KitItem slider{};
+    Above = [&] { slider = KitSliderFloat("Animation Speed", &speed, 0.1f, 2.0f, "%.1fx"); };
+    Frame();
+    Click(ImVec2(Item.Bb.Min.x + 100, Item.Bb.Max.y - 15));  // the frame, below the slider
+    Frames(60);
+    ASSERT_NE(List(), nullptr);
+    const ImVec2 on_track(slider.Bb.Min.x + 30, slider.Bb.Max.y - 4);
+    Ui.MoveMouse(on_track);
+    Frame();
+    Ui.MouseButton(ImGuiMouseButton_Left, true);
+    Frame();
+    EXPECT_FALSE(Record().Open);
+    EXPECT_EQ(ImGui::GetActiveID(), slider.Id) << "the press took the slider";
+    Ui.MoveMouse(ImVec2(slider.Bb.Max.x + 50, on_track.y));
+    Frame();
+    EXPECT_NE(List(), nullptr) << "the list has already faded out";
+    EXPECT_EQ(ImGui::GetActiveID(), slider.Id) << "the fading list took the slider's drag";
+    EXPECT_EQ(speed, 2.0f);
+    Ui.MouseButton(ImGuiMouseButton_Left, false);
+    Frames(60);
+    EXPECT_EQ(List(), nullptr);
 }
 
 TEST_F(DropdownTest, ALabelOfAnotherKindDrawsNothing)

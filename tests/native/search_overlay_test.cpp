@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checkbox_anim.h"
 #include "color_edit.h"
 #include "dropdown.h"
 #include "element_registry.h"
@@ -278,6 +279,117 @@ TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
         Click(kOutside);
         Frames(60);
         ASSERT_EQ(Search().Alpha, 0.0f);
+    }
+}
+
+// The popups that no click can open while the search field is edited (the
+// click ends the edit), opened again through their records.
+void ReopenTheList()
+{
+    OnlyRecord<DropdownAnim>()->Open = true;
+}
+
+void ReopenTheKeyBindingWindow()
+{
+    for (auto& [id, slot] : gWidgetAnimMap->Records)
+        if (slot.Kind == AnimRecordKind<CheckboxAnim>()) {
+            auto* row = static_cast<CheckboxAnim*>(slot.Record.get());
+            row->PopupOpen |= row->PopupT > 0;  // the one fading out
+        }
+}
+
+// While the search field is edited, a key does what it does with no popup
+// shown, whatever kit popup shows beside the edit, open or fading out: End
+// takes the caret to the end, and Down, Up, Tab and PageDown leave the edit
+// alone (the field is the one item of its strip), so a letter typed after
+// them lands at the end.
+TEST_F(SearchOverlayTest, KeysPressedWhileTheFieldIsEditedStayWithItWhateverPopupShows)
+{
+    gFakeScreen = FakeScreen();
+    std::get<BoolElement>(gElementRegistry->Elements.at("Disable Sticky Keys")).KeybindEnabled = true;
+    struct Case {
+        const char* name;
+        std::string query;  // its last letter is typed after the key, the rest before
+        const char* popup;  // the popup's window name; null for none
+        ImVec2 opener;
+        bool picked_on_field;  // the editor's picker used on the field: the click that starts the edit
+        void (*reopen)();      // opens the popup again once the edit runs
+    };
+    const Case cases[] = {
+        {"no popup", "accent color", nullptr, {}, false, nullptr},
+        {"colour editor open", "accent color", kColorEditPopupName, kFirstRowBox, true, nullptr},
+        {"colour editor fading out", "accent color", kColorEditPopupName, kFirstRowBox, false, nullptr},
+        {"dropdown list open", "menu scale", kDropdownPopupName, kDropdownFrame, false, ReopenTheList},
+        {"dropdown list fading out", "menu scale", kDropdownPopupName, kDropdownFrame, false, nullptr},
+        {"key-binding window open", "sticky keys", kKeybindPopupName, kFirstRowBox, false, ReopenTheKeyBindingWindow},
+        {"key-binding window fading out", "sticky keys", kKeybindPopupName, kFirstRowBox, false, nullptr},
+    };
+    for (const Case& c : cases)
+        for (const ImGuiKey key : {ImGuiKey_DownArrow, ImGuiKey_UpArrow, ImGuiKey_Tab, ImGuiKey_PageDown}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + ImGui::GetKeyName(key));
+            Click(kField);
+            Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+            Type(c.query.substr(0, c.query.size() - 1).c_str());
+            Frames(30);
+            if (c.popup != nullptr) {
+                Click(c.opener);
+                Frames(30);
+                ASSERT_NE(ActiveWindowNamed(c.popup), nullptr);
+            }
+            if (c.picked_on_field)
+                Click(kEditorPicker);
+            Click(kField);  // the caret goes where it pressed, inside the text
+            if (c.reopen != nullptr) {
+                c.reopen();
+                Frames(30);
+            }
+            Keys(ImGuiKey_End);
+            int frame = 0;
+            bool shown_at_the_key = false;
+            PlayStep(Ui, ::Keys(key), [&] {
+                Frames(1);
+                if (frame++ == 0)
+                    shown_at_the_key = c.popup == nullptr || ActiveWindowNamed(c.popup) != nullptr;
+            });
+            Type(c.query.substr(c.query.size() - 1).c_str());
+            EXPECT_TRUE(shown_at_the_key) << "the popup was gone when the key went down";
+            EXPECT_EQ(Search().Query, c.query) << "the letter did not land at the end";
+
+            Click(kOutside);
+            Frames(30);
+            ASSERT_EQ(Search().Alpha, 0.0f);
+            for (const char* popup : kKitPopupNames)
+                ASSERT_EQ(ActiveWindowNamed(popup), nullptr) << popup;
+        }
+}
+
+// However the field's edit starts, the overlay opens with it and stays open
+// while the edit goes on: here the keyboard starts it (a click just below
+// the field focuses its strip, Down goes to the field, Space or Enter
+// activates it). A click outside still closes the overlay, and ends the edit
+// with it.
+TEST_F(SearchOverlayTest, AnEditStartedFromTheKeyboardOpensTheOverlay)
+{
+    constexpr ImVec2 kBesideTheField(200, 112);
+    for (const ImGuiKey activate : {ImGuiKey_Space, ImGuiKey_Enter}) {
+        SCOPED_TRACE(ImGui::GetKeyName(activate));
+        Click(kBesideTheField);
+        ASSERT_FALSE(Search().Open);
+        Keys(ImGuiKey_DownArrow);
+        Keys(activate);
+        Type("dis");  // the activation selected the whole text
+        EXPECT_TRUE(Search().Open);
+        Frames(30);
+        EXPECT_EQ(Search().Alpha, 1.0f);
+        ASSERT_NE(Panel(), nullptr);
+        EXPECT_GT(Panel()->ContentSize.y, 0) << "no results listed";
+        Type("able");
+        EXPECT_EQ(Search().Query, "disable") << "the edit stopped when the overlay showed";
+
+        Click(kOutside);
+        EXPECT_FALSE(Search().Open);
+        Frames(60);
+        EXPECT_EQ(Search().Alpha, 0.0f) << "the overlay opened again after the edit ended";
     }
 }
 
