@@ -15,6 +15,7 @@
 #include "support/drawn_shapes.h"
 #include "support/fake_screen_pixel.h"
 #include "support/kit_fixture.h"
+#include "support/text_script.h"
 #include "widget_anim_map.h"
 
 namespace {
@@ -95,7 +96,38 @@ protected:
     ImVec2 OnField(int i) const { return At(30 + 44 * static_cast<float>(i), 314); }
     ImVec2 OnModeButton() const { return At(180, 314); }
     static const char* EditedText() { return ImGui::GetCurrentContext()->InputTextState.InitialTextA.Data; }
+
+    void Play(const std::vector<TextStep>& steps)
+    {
+        PlayScript(Ui, steps, [this] { Frame(); });
+    }
+    ImGuiID PopupItem(const char* name) const
+    {
+        ImGuiWindow* popup = Popup();
+        return popup == nullptr ? 0 : popup->GetID(name);
+    }
+    // Tab, as often as it takes (within a bound), until the popup's item has
+    // the keyboard focus; its rectangle then.
+    ImRect TabTo(const char* name)
+    {
+        const ImGuiID id = PopupItem(name);
+        for (int i = 0; i < 16 && ImGui::GetFocusID() != id; i++)
+            Play({Keys(ImGuiKey_Tab)});
+        if (id == 0 || ImGui::GetFocusID() != id) {
+            ADD_FAILURE() << "Tab never reached " << name;
+            return ImRect();
+        }
+        return ImGui::WindowRectRelToAbs(Popup(), Popup()->NavRectRel[ImGuiNavLayer_Main]);
+    }
 };
+
+void ExpectColor(const ImVec4& actual, const ImVec4& expected, const std::string& what)
+{
+    EXPECT_EQ(actual.x, expected.x) << what << ": red";
+    EXPECT_EQ(actual.y, expected.y) << what << ": green";
+    EXPECT_EQ(actual.z, expected.z) << what << ": blue";
+    EXPECT_EQ(actual.w, expected.w) << what << ": alpha";
+}
 
 TEST_F(ColorEditTest, TheSwatchTogglesThePopupWhichOnlyAnOutsideClickCloses)
 {
@@ -190,6 +222,62 @@ TEST_F(ColorEditTest, SquareAndHueBarDragsSetHueSaturationAndValueAndTheColour)
     Frames(2);
     EXPECT_FALSE(Drawn(DrawnBounds(IM_COL32(255, 0, 0, 255))));
     EXPECT_TRUE(Drawn(DrawnBounds(IM_COL32(0, 255, 255, 255))));
+}
+
+// Tab to the square or a bar and Space presses it as a held mouse button
+// would, but a key press has no point to take a colour from: the colour
+// stays, wherever the mouse rests or moves while Space is held. A press of
+// the mouse still drags.
+TEST_F(ColorEditTest, AKeyPressOnTheSquareOrABarKeepsTheColourWhereverTheMouseIs)
+{
+    std::get<ColorElement>(LookupElement(*gElementRegistry, Label)).HasAlpha = true;
+    const ImVec4 start(0.2f, 0.4f, 0.6f, 0.8f);
+    Color() = start;
+    OpenAndSettle();
+    const char* areas[] = {"sv_rect", "hue_bar", "alpha_bar"};
+    ImRect rects[3];
+    for (int i = 0; i < 3; i++)
+        rects[i] = TabTo(areas[i]);
+    for (int i = 0; i < 3; i++) {
+        const char* area = areas[i];
+        const ImRect r = rects[i];
+        for (const bool over : {true, false}) {
+            const std::string what = std::string(area) + (over ? ", the mouse over it" : ", the mouse elsewhere");
+            Color() = start;
+            Ui.MoveMouse(over ? r.GetCenter() : ImVec2(20, 20));
+            Frame();
+            // Off the area and back by key, with the mouse resting.
+            Play({Keys(ImGuiMod_Shift | ImGuiKey_Tab)});
+            TabTo(area);
+            Ui.Key(ImGuiKey_Space, true);
+            Frame();
+            EXPECT_EQ(ImGui::GetActiveID(), PopupItem(area)) << what << ": Space holds the area";
+            Ui.MoveMouse(over ? r.Min + ImVec2(2, 2) : ImVec2(30, 40));
+            Frames(3);
+            Ui.Key(ImGuiKey_Space, false);
+            Frames(2);
+            ExpectColor(Color(), start, what);
+            EXPECT_TRUE(Record().Open) << what;
+        }
+    }
+
+    for (int i = 0; i < 3; i++) {
+        const char* area = areas[i];
+        const ImRect r = rects[i];
+        const ImVec4 before = Color();
+        Ui.MoveMouse(r.GetCenter());
+        Frame();
+        Ui.MouseButton(ImGuiMouseButton_Left, true);
+        Frame();
+        Ui.MoveMouse(ImVec2(r.Min.x + r.GetWidth() * 0.25f, r.Max.y - 2));
+        Frame();
+        Ui.MouseButton(ImGuiMouseButton_Left, false);
+        Frame();
+        EXPECT_TRUE(Color().x != before.x || Color().y != before.y || Color().z != before.z ||
+                    Color().w != before.w)
+            << area << ": a drag of the mouse sets the colour";
+    }
+    EXPECT_NEAR(Color().w, 0.25f, 0.03f) << "the alpha bar dragged to a quarter";
 }
 
 TEST_F(ColorEditTest, TheArmedPickerReadsTheScreenAtTheNextOutsideClick)
