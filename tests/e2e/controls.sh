@@ -6,7 +6,8 @@
 # Speed" slider dragged to both ends, the "Menu Scale" dropdown set to "2x"
 # (its preview changes, the window does not), and the "Accent Color"
 # editor: its hue bar, then HEX mode and a typed colour, then its picker used
-# on the logo, after which one click on the search field edits it.
+# on the logo, after which one click on the search field edits it; last, Tab
+# then Space over its square, which leaves the colour.
 # Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: controls.sh <corvane.exe> <output-folder> <corvane_exit_watch.exe>
 set -u
@@ -52,6 +53,7 @@ tree="200x520+120+120"            # the sub-page tree, below the search field
 breadcrumb="600x50+330+65"        # dimmed while the overlay shows
 second_track="25x15+495+165"      # the second result's switch
 picker="40x20+527+420"            # the editor's picker button
+fields_row="200x30+372+459"       # the editor's fields
 
 # What each step waits for (on the screenshot $1), before its checks say
 # which part is missing.
@@ -67,7 +69,7 @@ hue_changed() {
   area_differs "$out/editor.png" "$1" "$square" && area_differs "$out/editor.png" "$1" "$accent_swatch" &&
     ! any_pixel "$1" "$accent_swatch" "$accent_like"
 }
-hex_fields() { area_differs "$out/hue.png" "$1" "200x30+372+459"; }
+hex_fields() { area_differs "$out/hue.png" "$1" "$fields_row"; }
 red_swatch() { any_pixel "$1" "$accent_swatch" "$red_like"; }
 editor_closed() { area_differs "$out/typed.png" "$1" "$square"; }
 optimize_shown() { area_differs "$out/settled.png" "$1" "$tree"; }
@@ -76,6 +78,8 @@ undimmed() { ! area_differs "$out/optimize.png" "$1" "$breadcrumb"; }
 editor_reopened() { area_differs "$out/closed.png" "$1" "$square"; }
 picker_armed() { any_pixel "$1" "$picker" "$accent_like"; }
 menu_scale_listed() { ! area_differs "$out/dropdown-closed.png" "$1" "$results"; }
+marker_moved() { area_differs "$out/editor-keys.png" "$1" "$square"; }
+rgb_fields() { area_differs "$out/square-clicked.png" "$1" "$fields_row"; }
 
 if start_program controls; then
   main_window_settled settled
@@ -168,6 +172,26 @@ if start_program controls; then
   settle picked undimmed || fail "the picker's click on the logo did not close the overlay"
   search "menu scale"
   settle first-click menu_scale_listed || fail "one click on the search field after the picker did not edit it"
+
+  # A key press on the square: Tab puts the keyboard focus back on the square
+  # a click left it on, and Space presses it while the mouse rests elsewhere
+  # on it, where the colour is another. The colour stays where the click set
+  # it. The keys come before the click on the mode button (HEX -> RGB), so
+  # once the fields show RGB they have been handled.
+  search "accent color"
+  settle accent-keys new_results "$out/first-click.png" || fail "the results did not change to \"accent color\" again"
+  click_at 472 142
+  settle editor-keys editor_open || fail "the colour editor did not open for the keys"
+  click_at 400 380
+  settle square-clicked marker_moved || fail "a click on the square did not move its marker"
+  xdotool mousemove 560 215 sleep 0.2 key Tab sleep 0.2 keydown space sleep 0.3 \
+    mousemove 550 225 sleep 0.3 keyup space
+  click_at 542 474
+  settle keys-handled rgb_fields || fail "the mode button did not switch to RGB after the keys"
+  area_differs "$out/square-clicked.png" "$out/keys-handled.png" "$square" &&
+    fail "Tab then Space over the square changed the colour in the square"
+  area_differs "$out/square-clicked.png" "$out/keys-handled.png" "$accent_swatch" &&
+    fail "Tab then Space over the square changed the swatch"
 
   xdotool key Escape
   wait_program controls
