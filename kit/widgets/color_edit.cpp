@@ -60,6 +60,13 @@ bool DragFraction(float mouse, float start, float length, float* out)
     return true;
 }
 
+// The last item is held by a press of the mouse. A key press holds the
+// square or a bar as well, but has no point to take a colour from.
+bool HeldByMouse()
+{
+    return ImGui::IsItemActive() && GImGui->ActiveIdSource == ImGuiInputSource_Mouse;
+}
+
 ImRect LastItemRect()
 {
     return ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
@@ -96,7 +103,7 @@ void SvSquare(ColorEditAnim& anim, const ImVec4& hue, bool* edited)
     const ImRect r = LastItemRect();
     const float d = KitMetric(KitMetric_ColorMarkerSize);
     const ImVec2 m = ImGui::GetIO().MousePos;
-    if (ImGui::IsItemActive()) {
+    if (HeldByMouse()) {
         float sat = anim.S, value = anim.V;
         if (DragFraction(m.x, r.Min.x + d * 0.5f, r.GetWidth() - d, &sat) &&
             DragFraction(m.y, r.Min.y + d * 0.5f, r.GetHeight() - d, &value)) {
@@ -155,7 +162,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
 
     KitInvisibleButton("hue_bar", size);
     const ImRect hue_bar = LastItemRect();
-    if (ImGui::IsItemActive() && DragFraction(mouse_x, hue_bar.Min.x + h * 0.5f, hue_bar.GetWidth() - h, &anim.H))
+    if (HeldByMouse() && DragFraction(mouse_x, hue_bar.Min.x + h * 0.5f, hue_bar.GetWidth() - h, &anim.H))
         *edited = true;
     AnimateFloat(&anim.HueX, (hue_bar.GetWidth() - h) * anim.H + h * 0.5f, kSpeedFollow, AnimateMode_Lerp);
     const float sixth = hue_bar.GetWidth() / 6;
@@ -175,7 +182,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
     if (has_alpha) {
         KitInvisibleButton("alpha_bar", size);
         const ImRect bar = LastItemRect();
-        if (ImGui::IsItemActive())
+        if (HeldByMouse())
             DragFraction(mouse_x, bar.Min.x + h * 0.5f, bar.GetWidth() - h, &rgba->w);
         AnimateFloat(&anim.AlphaX, (bar.GetWidth() - h) * rgba->w + h * 0.5f, kSpeedFollow, AnimateMode_Lerp);
         const ImU32 black = Opaque(ImVec4(0, 0, 0, 1)), pure = Opaque(hue);

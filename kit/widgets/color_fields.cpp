@@ -18,7 +18,11 @@ static KitItem ColorTextField(std::string_view label, char* buf, int buf_size, f
 {
     const KitColorTable& colors = *gKitColorTable;
     const float s = gKitState->Scale;
+    // As the library's own text fields: Tab lands in the field and starts
+    // an edit with its text selected, not just the keyboard focus.
+    ImGui::PushItemFlag(ImGuiItemFlags_Inputable, true);
     KitItem item = BeginKitItem(label, ImVec2(width, KitMetric(KitMetric_ColorButtonHeight)));
+    ImGui::PopItemFlag();
     FieldAnim& anim = FindFieldAnim(item.Id);
     item.Clicked = anim.Active;
 

@@ -6,9 +6,10 @@
 # Speed" slider dragged to both ends, the "Menu Scale" dropdown set to "2x"
 # (its preview changes, the window does not), and the "Accent Color"
 # editor: its hue bar, then HEX mode and a typed colour, then its picker used
-# on the logo, after which one click on the search field edits it; last,
+# on the logo, after which one click on the search field edits it; then
 # the picker used on the search field, and keys pressed in the field's edit
-# beside the open editor reach the field.
+# beside the open editor reach the field; last, Tab then Space over the
+# editor's square, which leaves the colour.
 # Runs inside scripts/wine/xvfb-run.sh (DISPLAY and WINEPREFIX are set).
 # usage: controls.sh <corvane.exe> <output-folder> <corvane_exit_watch.exe>
 set -u
@@ -54,6 +55,7 @@ tree="200x520+120+120"            # the sub-page tree, below the search field
 breadcrumb="600x50+330+65"        # dimmed while the overlay shows
 second_track="25x15+495+165"      # the second result's switch
 picker="40x20+527+420"            # the editor's picker button
+fields_row="200x30+372+459"       # the editor's fields
 
 # What each step waits for (on the screenshot $1), before its checks say
 # which part is missing.
@@ -69,7 +71,7 @@ hue_changed() {
   area_differs "$out/editor.png" "$1" "$square" && area_differs "$out/editor.png" "$1" "$accent_swatch" &&
     ! any_pixel "$1" "$accent_swatch" "$accent_like"
 }
-hex_fields() { area_differs "$out/hue.png" "$1" "200x30+372+459"; }
+hex_fields() { area_differs "$out/hue.png" "$1" "$fields_row"; }
 red_swatch() { any_pixel "$1" "$accent_swatch" "$red_like"; }
 editor_closed() { area_differs "$out/typed.png" "$1" "$square"; }
 optimize_shown() { area_differs "$out/settled.png" "$1" "$tree"; }
@@ -81,6 +83,8 @@ menu_scale_listed() { ! area_differs "$out/dropdown-closed.png" "$1" "$results";
 keys_editor_open() { area_differs "$out/keys.png" "$1" "$square"; }
 # No row and no editor over the panel's first rows: one colour.
 results_empty() { [ "$(convert "$1" -crop "$results" +repage -format %k info:)" = "1" ]; }
+marker_moved() { area_differs "$out/editor-keys.png" "$1" "$square"; }
+rgb_fields() { area_differs "$out/square-clicked.png" "$1" "$fields_row"; }
 
 if start_program controls; then
   main_window_settled settled
@@ -191,6 +195,26 @@ if start_program controls; then
   xdotool key End Down
   xdotool type --delay 50 zz
   settle keys-typed results_empty || fail "\"zz\" typed after End and Down with the editor open did not reach the search field"
+
+  # A key press on the square: Tab puts the keyboard focus back on the square
+  # a click left it on, and Space presses it while the mouse rests elsewhere
+  # on it, where the colour is another. The colour stays where the click set
+  # it. The keys come before the click on the mode button (HEX -> RGB), so
+  # once the fields show RGB they have been handled.
+  search "accent color"
+  settle accent-keys new_results "$out/first-click.png" || fail "the results did not change to \"accent color\" again"
+  click_at 472 142
+  settle editor-keys editor_open || fail "the colour editor did not open for the keys"
+  click_at 400 380
+  settle square-clicked marker_moved || fail "a click on the square did not move its marker"
+  xdotool mousemove 560 215 sleep 0.2 key Tab sleep 0.2 keydown space sleep 0.3 \
+    mousemove 550 225 sleep 0.3 keyup space
+  click_at 542 474
+  settle keys-handled rgb_fields || fail "the mode button did not switch to RGB after the keys"
+  area_differs "$out/square-clicked.png" "$out/keys-handled.png" "$square" &&
+    fail "Tab then Space over the square changed the colour in the square"
+  area_differs "$out/square-clicked.png" "$out/keys-handled.png" "$accent_swatch" &&
+    fail "Tab then Space over the square changed the swatch"
 
   xdotool key Escape
   wait_program controls

@@ -15,6 +15,7 @@
 #include "support/drawn_shapes.h"
 #include "support/fake_screen_pixel.h"
 #include "support/kit_fixture.h"
+#include "support/text_script.h"
 #include "widget_anim_map.h"
 
 namespace {
@@ -95,7 +96,56 @@ protected:
     ImVec2 OnField(int i) const { return At(30 + 44 * static_cast<float>(i), 314); }
     ImVec2 OnModeButton() const { return At(180, 314); }
     static const char* EditedText() { return ImGui::GetCurrentContext()->InputTextState.InitialTextA.Data; }
+
+    // With alpha the fields are 32 wide, 1 apart, in a row 4 pixels higher.
+    ImVec2 OnAlphaRowField(int i) const { return At(10 + 33 * static_cast<float>(i) + 16, 310); }
+    void Play(const std::vector<TextStep>& steps)
+    {
+        PlayScript(Ui, steps, [this] { Frame(); });
+    }
+    ImGuiID PopupItem(const char* name) const
+    {
+        ImGuiWindow* popup = Popup();
+        return popup == nullptr ? 0 : popup->GetID(name);
+    }
+    // Tab, as often as it takes (within a bound), until the popup's item has
+    // the keyboard focus; its rectangle then.
+    ImRect TabTo(const char* name)
+    {
+        const ImGuiID id = PopupItem(name);
+        for (int i = 0; i < 16 && ImGui::GetFocusID() != id; i++)
+            Play({Keys(ImGuiKey_Tab)});
+        if (id == 0 || ImGui::GetFocusID() != id) {
+            ADD_FAILURE() << "Tab never reached " << name;
+            return ImRect();
+        }
+        return ImGui::WindowRectRelToAbs(Popup(), Popup()->NavRectRel[ImGuiNavLayer_Main]);
+    }
+    // The field `name` is being edited, holding `text`, all of it selected.
+    testing::AssertionResult EditingAllOf(const char* name, const char* text) const
+    {
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        const ImGuiInputTextState& state = g.InputTextState;
+        const ImGuiID id = PopupItem(name);
+        if (g.ActiveId != id || state.ID != id)
+            return testing::AssertionFailure() << name << " is not being edited";
+        const std::string held(state.TextA.Data, static_cast<size_t>(state.CurLenA));
+        if (held != text)
+            return testing::AssertionFailure() << name << " holds \"" << held << "\", not \"" << text << "\"";
+        if (ImMin(state.Stb.select_start, state.Stb.select_end) != 0 ||
+            ImMax(state.Stb.select_start, state.Stb.select_end) != state.CurLenW)
+            return testing::AssertionFailure() << name << "'s text is not all selected";
+        return testing::AssertionSuccess();
+    }
 };
+
+void ExpectColor(const ImVec4& actual, const ImVec4& expected, const std::string& what)
+{
+    EXPECT_EQ(actual.x, expected.x) << what << ": red";
+    EXPECT_EQ(actual.y, expected.y) << what << ": green";
+    EXPECT_EQ(actual.z, expected.z) << what << ": blue";
+    EXPECT_EQ(actual.w, expected.w) << what << ": alpha";
+}
 
 TEST_F(ColorEditTest, TheSwatchTogglesThePopupWhichOnlyAnOutsideClickCloses)
 {
@@ -190,6 +240,125 @@ TEST_F(ColorEditTest, SquareAndHueBarDragsSetHueSaturationAndValueAndTheColour)
     Frames(2);
     EXPECT_FALSE(Drawn(DrawnBounds(IM_COL32(255, 0, 0, 255))));
     EXPECT_TRUE(Drawn(DrawnBounds(IM_COL32(0, 255, 255, 255))));
+}
+
+// Tab to the square or a bar and Space presses it as a held mouse button
+// would, but a key press has no point to take a colour from: the colour
+// stays, wherever the mouse rests or moves while Space is held. A press of
+// the mouse still drags.
+TEST_F(ColorEditTest, AKeyPressOnTheSquareOrABarKeepsTheColourWhereverTheMouseIs)
+{
+    std::get<ColorElement>(LookupElement(*gElementRegistry, Label)).HasAlpha = true;
+    const ImVec4 start(0.2f, 0.4f, 0.6f, 0.8f);
+    Color() = start;
+    OpenAndSettle();
+    const char* areas[] = {"sv_rect", "hue_bar", "alpha_bar"};
+    ImRect rects[3];
+    for (int i = 0; i < 3; i++)
+        rects[i] = TabTo(areas[i]);
+    for (int i = 0; i < 3; i++) {
+        const char* area = areas[i];
+        const ImRect r = rects[i];
+        for (const bool over : {true, false}) {
+            const std::string what = std::string(area) + (over ? ", the mouse over it" : ", the mouse elsewhere");
+            Color() = start;
+            Ui.MoveMouse(over ? r.GetCenter() : ImVec2(20, 20));
+            Frame();
+            // Off the area and back by key, with the mouse resting.
+            Play({Keys(ImGuiMod_Shift | ImGuiKey_Tab)});
+            TabTo(area);
+            Ui.Key(ImGuiKey_Space, true);
+            Frame();
+            EXPECT_EQ(ImGui::GetActiveID(), PopupItem(area)) << what << ": Space holds the area";
+            Ui.MoveMouse(over ? r.Min + ImVec2(2, 2) : ImVec2(30, 40));
+            Frames(3);
+            Ui.Key(ImGuiKey_Space, false);
+            Frames(2);
+            ExpectColor(Color(), start, what);
+            EXPECT_TRUE(Record().Open) << what;
+        }
+    }
+
+    for (int i = 0; i < 3; i++) {
+        const char* area = areas[i];
+        const ImRect r = rects[i];
+        const ImVec4 before = Color();
+        Ui.MoveMouse(r.GetCenter());
+        Frame();
+        Ui.MouseButton(ImGuiMouseButton_Left, true);
+        Frame();
+        Ui.MoveMouse(ImVec2(r.Min.x + r.GetWidth() * 0.25f, r.Max.y - 2));
+        Frame();
+        Ui.MouseButton(ImGuiMouseButton_Left, false);
+        Frame();
+        EXPECT_TRUE(Color().x != before.x || Color().y != before.y || Color().z != before.z ||
+                    Color().w != before.w)
+            << area << ": a drag of the mouse sets the colour";
+    }
+    EXPECT_NEAR(Color().w, 0.25f, 0.03f) << "the alpha bar dragged to a quarter";
+}
+
+// Tab and Shift+Tab carry the edit from channel field to channel field, as
+// the library's own fields do: the field left keeps what was typed, and the
+// next starts with its whole text selected, so typing replaces it.
+TEST_F(ColorEditTest, TabAndShiftTabCarryTheEditAcrossTheChannelFieldsWithTheirTextSelected)
+{
+    std::get<ColorElement>(LookupElement(*gElementRegistry, Label)).HasAlpha = true;
+    Color() = ImVec4(0, 0, 0, 1);
+    OpenAndSettle();
+    Click(OnAlphaRowField(0));
+    Play({Keys(ImGuiMod_Ctrl | ImGuiKey_A), Type("10"), Keys(ImGuiKey_Tab)});
+    EXPECT_TRUE(EditingAllOf("g_col", "0"));
+    Play({Type("20")});
+    Frame();
+    ExpectColor(Color(), ImVec4(10 / 255.0f, 20 / 255.0f, 0, 1), "R 10, Tab, 20");
+
+    Play({Keys(ImGuiMod_Shift | ImGuiKey_Tab)});
+    EXPECT_TRUE(EditingAllOf("r_col", "10"));
+    Play({Type("30"), Keys(ImGuiKey_Tab), Keys(ImGuiKey_Tab)});
+    EXPECT_TRUE(EditingAllOf("b_col", "0"));
+    Play({Keys(ImGuiKey_Tab)});
+    EXPECT_TRUE(EditingAllOf("a_col", "100"));
+    Play({Type("50")});
+    Frame();
+    ExpectColor(Color(), ImVec4(30 / 255.0f, 20 / 255.0f, 0, 0.5f), "back to R 30, on to alpha 50");
+}
+
+// Tab from the last field and Shift+Tab from the first leave the fields: the
+// edit ends, keeping what was typed, and further typing edits nothing. The
+// one hexadecimal field is first and last.
+TEST_F(ColorEditTest, TabOutOfTheFieldsEndsTheEditAndKeepsTheText)
+{
+    std::get<ColorElement>(LookupElement(*gElementRegistry, Label)).HasAlpha = true;
+    struct Case {
+        const char* what;
+        int mode;
+        int field;
+        ImGuiKeyChord key;
+        const char* typed;
+        ImVec4 expected;
+        const char* focused;  // the button the focus moves on to
+    };
+    const ImGuiKeyChord back = ImGuiMod_Shift | ImGuiKey_Tab;
+    const Case cases[] = {
+        {"Tab from alpha", ColorEditMode_Rgb, 3, ImGuiKey_Tab, "50", ImVec4(0, 0, 0, 0.5f), "RGB"},
+        {"Shift+Tab from red", ColorEditMode_Rgb, 0, back, "7", ImVec4(7 / 255.0f, 0, 0, 1), "##picker"},
+        {"Tab from HEX", ColorEditMode_Hex, 1, ImGuiKey_Tab, "00FF0080", ImVec4(0, 1, 0, 128 / 255.0f), "HEX"},
+        {"Shift+Tab from HEX", ColorEditMode_Hex, 1, back, "0000ff", ImVec4(0, 0, 1, 1), "##picker"},
+    };
+    OpenAndSettle();
+    for (const Case& c : cases) {
+        Color() = ImVec4(0, 0, 0, 1);
+        Record().Mode = c.mode;
+        Frame();
+        Click(OnAlphaRowField(c.field));
+        Play({Keys(ImGuiMod_Ctrl | ImGuiKey_A), Type(c.typed), Keys(c.key)});
+        EXPECT_EQ(ImGui::GetActiveID(), 0u) << c.what << ": the edit ended";
+        EXPECT_EQ(ImGui::GetFocusID(), PopupItem(c.focused)) << c.what << ": the focus is on " << c.focused;
+        Play({Type("9")});
+        Frame();
+        ExpectColor(Color(), c.expected, c.what);
+    }
 }
 
 TEST_F(ColorEditTest, TheArmedPickerReadsTheScreenAtTheNextOutsideClick)
