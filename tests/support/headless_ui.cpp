@@ -98,12 +98,12 @@ ImGuiWindow* ActiveWindowNamed(const char* fragment)
     return nullptr;
 }
 
-ImDrawList* WindowDrawList(const char* name)
+const ImDrawList* WindowDrawList(const char* name)
 {
-    if (ImGuiWindow* window = ImGui::FindWindowByName(name))
+    if (const ImGuiWindow* window = ImGui::FindWindowByName(name))
         return window->DrawList;
     ADD_FAILURE() << "no window named \"" << name << "\"";
-    static ImDrawList nothing(nullptr);
+    static const ImDrawList nothing(nullptr);
     return &nothing;
 }
 

@@ -43,8 +43,8 @@ struct HeadlessUi {
 void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags flags = 0);
 
 // The draw list of the named window. Without such a window the test fails,
-// naming it, and reads an empty list.
-ImDrawList* WindowDrawList(const char* name);
+// naming it, and reads an empty list that nothing can write to.
+const ImDrawList* WindowDrawList(const char* name);
 
 // The first window begun this frame whose name holds `fragment` (a popup's
 // name, a child's "/name_"): null when there is none.
