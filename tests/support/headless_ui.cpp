@@ -10,11 +10,16 @@
 
 HeadlessUi::HeadlessUi(ImVec2 display, float delta_time) : DeltaTime(delta_time)
 {
+    Start(display);
+}
+
+void HeadlessUi::Start(ImVec2 display)
+{
     Context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.DisplaySize = display;
-    io.DeltaTime = delta_time;
+    io.DeltaTime = DeltaTime;
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     ImGui::StyleColorsDark();
     io.Fonts->Build();
@@ -23,6 +28,13 @@ HeadlessUi::HeadlessUi(ImVec2 display, float delta_time) : DeltaTime(delta_time)
 HeadlessUi::~HeadlessUi()
 {
     ImGui::DestroyContext(Context);
+}
+
+void HeadlessUi::Restart()
+{
+    const ImVec2 display = Context->IO.DisplaySize;
+    ImGui::DestroyContext(Context);
+    Start(display);
 }
 
 void HeadlessUi::BeginFrame()

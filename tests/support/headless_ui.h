@@ -14,6 +14,9 @@ struct HeadlessUi {
     HeadlessUi(const HeadlessUi&) = delete;
     HeadlessUi& operator=(const HeadlessUi&) = delete;
 
+    // Ends the context and starts another, as a new HeadlessUi would.
+    void Restart();
+
     // One whole frame: atlas rebuild when the font cache asked for one, then
     // NewFrame, body, EndFrame and Render (so draw data can be inspected).
     void Frame(const std::function<void()>& body);
@@ -35,6 +38,9 @@ struct HeadlessUi {
 
     ImGuiContext* Context = nullptr;
     float DeltaTime;
+
+private:
+    void Start(ImVec2 display);
 };
 
 // Opens a window at a known place: no decorations, padding or border and not
