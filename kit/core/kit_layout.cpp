@@ -31,14 +31,9 @@ void KitItemSize(const ImVec2& size, float text_baseline_y)
     ImGui::ItemSize(size, text_baseline_y);
 }
 
-void KitSetCursorScreenPos(const ImVec2& pos, int axes)
+void SetCursorScreenY(float y)
 {
-    ImVec2 cursor = ImGui::GetCursorScreenPos();
-    if (axes != 2)
-        cursor.x = pos.x;
-    if (axes != 1)
-        cursor.y = pos.y;
-    ImGui::SetCursorScreenPos(cursor);
+    ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, y));
 }
 
 bool KitPlaceItem(const ImVec2& size, ImGuiID id, ImRect* out_bb)

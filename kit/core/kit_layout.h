@@ -5,9 +5,8 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 
-// The library's SetCursorScreenPos with an axis selector: 0 sets both
-// coordinates, 2 only y (where the library's own call would do, it is called).
-void KitSetCursorScreenPos(const ImVec2& pos, int axes);
+// Moves the cursor to the screen height y, keeping its x.
+void SetCursorScreenY(float y);
 void KitSameLine(float offset_from_start_x = 0.0f, float spacing = -1.0f);
 void KitItemSize(const ImVec2& size, float text_baseline_y = -1.0f);
 void KitDummy(const ImVec2& size);

@@ -177,7 +177,7 @@ void Bars(ColorEditAnim& anim, ImVec4* rgba, bool has_alpha, const ImVec4& hue, 
             right, right, left, rounding, corners);
     }
     DrawBarHandle(dl, anim.Memos.HueHandle, hue_bar, anim.HueX);
-    KitSetCursorScreenPos(ImVec2(0, hue_bar.Max.y + KitScaled(kBarsGapBelow)), 2);
+    SetCursorScreenY(hue_bar.Max.y + KitScaled(kBarsGapBelow));
 
     if (has_alpha) {
         KitInvisibleButton("alpha_bar", size);

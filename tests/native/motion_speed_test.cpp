@@ -841,6 +841,24 @@ std::optional<float> KeybindAccent(float y0, float y1, int side)
                       }));
 }
 
+// The window open and settled, "Toggle" chosen, then a press on "Hold":
+// the mode's halves are the case's box.
+void PressHold(SceneDriver& scene, MotionPath&)
+{
+    gMarks.Box = OpenKeybindWindow(scene);
+    gMarks.Box.TranslateY(40);
+    scene.PressNext(ImVec2(gMarks.Box.Max.x - 20, gMarks.Box.GetCenter().y));
+}
+
+// The red of the text of the right half of the mode ("Hold") or the left.
+std::optional<float> ModeHalfTextRed(bool right)
+{
+    const std::vector<ImDrawVert> text = VerticesWhere(KeybindWindow(), [right](const ImDrawVert& v) {
+        return IsGlyph(v) && gMarks.Box.Contains(v.pos) && (v.pos.x > gMarks.Box.GetCenter().x) == right;
+    });
+    return text.empty() ? std::nullopt : std::optional<float>(RedByte(text.front().col));
+}
+
 std::vector<MotionCase> KeybindCases()
 {
     const float dim = Red(KitColor_TextDim);
@@ -904,6 +922,8 @@ std::vector<MotionCase> KeybindCases()
              });
              return hold.empty() ? std::nullopt : std::optional<float>(RedByte(hold.front().col));
          }},
+        {"mode's other half brightening its text", {{Ease::Eased, 14}, Red(KitColor_FrameBg), 1, {}}, 0, Channel(),
+         PressHold, [] { return ModeHalfTextRed(false); }},
     };
 }
 

@@ -87,6 +87,22 @@ protected:
     }
     bool Value(const char* label) { return std::get<BoolElement>(gElementRegistry->Elements.at(label)).Value; }
     SearchState& Search() { return *gSearchState; }
+    // States in words, so that a failure says what it expected and found.
+    std::string Overlay() { return Search().Open ? "open" : "closed"; }
+    static std::string Shown(const ImGuiWindow* window) { return window->Active ? "shown" : "hidden"; }
+    // Runs each case of a table from where SetUp leaves a test, with a new
+    // context and the globals as at start-up: a fault one case leaves fails
+    // that case and not the next, and a failed assertion ends only its case.
+    template <class Cases, class Run>
+    void EachCaseFromTheStart(const Cases& cases, const Run& run)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Ui.Restart();
+            SetUp();
+            run(c);
+        }
+    }
     static const ImGuiWindow* Panel()
     {
         for (const ImGuiWindow* window : GImGui->Windows)
@@ -99,24 +115,24 @@ protected:
 TEST_F(SearchOverlayTest, OpensFromTheFieldWidensItAndClosesOnlyOnAClickOutsideThePanel)
 {
     Click(kField);
-    EXPECT_TRUE(Search().Open);
+    EXPECT_EQ(Overlay(), "open");
     Frames(60);
     EXPECT_EQ(Search().Alpha, 1.0f);
     EXPECT_NEAR(Search().BoxWidth, 400, 0.5);
     const ImGuiWindow* main = ImGui::FindWindowByName("Corvane Optimizer");
     ASSERT_NE(main, nullptr);
-    ASSERT_FALSE(main->DC.ChildWindows.empty());
+    ASSERT_GT(main->DC.ChildWindows.Size, 0) << "the main window's child windows";
     const ImGuiWindow* panel = main->DC.ChildWindows.back();
     ASSERT_NE(std::strstr(panel->Name, "/dimming window_"), nullptr) << panel->Name;
     EXPECT_EQ(panel->Pos, ImVec2(60, 60)) << "the dimming layer covers the main window";
 
     Click(kInPanel);
     Frames(30);
-    EXPECT_TRUE(Search().Open);
+    EXPECT_EQ(Overlay(), "open");
     EXPECT_EQ(Search().Alpha, 1.0f);
 
     Click(kOutside);
-    EXPECT_FALSE(Search().Open);
+    EXPECT_EQ(Overlay(), "closed");
     Frames(60);
     EXPECT_EQ(Search().Alpha, 0.0f);
     EXPECT_NEAR(Search().BoxWidth, 170, 0.5);
@@ -133,7 +149,7 @@ TEST_F(SearchOverlayTest, TypedTextListsSwitchesThatFlipTheSharedValueAndStaysOn
     const bool before = Value("Disable Sticky Keys");
     Click(kFirstRow);
     EXPECT_EQ(Value("Disable Sticky Keys"), !before);
-    EXPECT_TRUE(Search().Open);
+    EXPECT_EQ(Overlay(), "open");
 
     Click(kOutside);
     Frames(60);
@@ -162,22 +178,22 @@ TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepT
     Frames(60);
     const ImGuiWindow* editor = ImGui::FindWindowByName((std::string(kColorEditPopupName) + "Accent Color").c_str());
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(editor->Active);
+    EXPECT_EQ(Shown(editor), "shown");
     EXPECT_EQ(editor->Pos, ImVec2(362, 160));
-    EXPECT_FALSE(Value("Custom Accent Color")) << "the swatch's click is not the switch's";
+    EXPECT_EQ(Value("Custom Accent Color"), false) << "the swatch's click is not the switch's";
 
     Click(editor->Pos + ImVec2(10 + 2 + 136 * 0.5f, 271));  // the hue bar's middle
     Frames(2);
-    EXPECT_TRUE(Search().Open);
-    EXPECT_TRUE(editor->Active);
+    EXPECT_EQ(Overlay(), "open");
+    EXPECT_EQ(Shown(editor), "shown");
     const ImVec4 after = std::get<ColorElement>(gElementRegistry->Elements.at("Accent Color")).Color;
     EXPECT_NE(after.x, before.x);
     EXPECT_GT(after.y, 0.9f) << "cyan";
 
     Click(kOutside);
     Frames(60);
-    EXPECT_FALSE(Search().Open);
-    EXPECT_FALSE(editor->Active);
+    EXPECT_EQ(Overlay(), "closed");
+    EXPECT_EQ(Shown(editor), "hidden");
 }
 
 // One click in the search field's text area starts editing it, whatever was
@@ -191,9 +207,6 @@ TEST_F(SearchOverlayTest, TheAccentSwatchOpensItsEditorAndClicksInTheEditorKeepT
 // the editor stays open beside it until the emptied query lists no colour.
 TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
 {
-    gFakeScreen = FakeScreen();
-    gFakeScreen.Pixel = 0x00336699;
-    std::get<BoolElement>(gElementRegistry->Elements.at("Disable Sticky Keys")).KeybindEnabled = true;
     constexpr ImVec2 kLogo(90, 90), kOffTheWindow(1200, 700), kPanelBesideTheEditor(200, 300);
     struct Case {
         const char* name;
@@ -217,22 +230,25 @@ TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
         {"dropdown list open", "menu scale", kDropdownFrame, false, std::nullopt},
         {"key-binding window open", "sticky", kFirstRowBox, false, std::nullopt},
     };
-    auto popup_drawn = [] {
+    // The names of the popups drawn this frame; empty when there are none.
+    auto drawn_popups = [] {
+        std::string names;
         for (const char* popup : kKitPopupNames)
-            if (ActiveWindowNamed(popup) != nullptr)
-                return true;
-        return false;
+            if (const ImGuiWindow* window = ActiveWindowNamed(popup))
+                names += names.empty() ? window->Name : std::string(", ") + window->Name;
+        return names;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    EachCaseFromTheStart(cases, [&](const Case& c) {
+        gFakeScreen = FakeScreen();
+        gFakeScreen.Pixel = 0x00336699;
+        std::get<BoolElement>(gElementRegistry->Elements.at("Disable Sticky Keys")).KeybindEnabled = true;
         Click(kField);
-        Keys(ImGuiMod_Ctrl | ImGuiKey_A);
         Type(c.query);
         ASSERT_EQ(Search().Query, c.query);
         Frames(30);
         Click(c.opener);
         Frames(60);
-        ASSERT_TRUE(popup_drawn());
+        ASSERT_NE(drawn_popups(), "") << "expected a popup open after the click that opens it, found none";
         if (c.hex_typed) {
             Click(kEditorMode);
             Click(kEditorHexField);
@@ -242,7 +258,7 @@ TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
         }
         if (c.pick) {
             Click(kEditorPicker);
-            ASSERT_TRUE(OnlyRecord<ColorEditAnim>()->Eyedropper);
+            ASSERT_EQ(OnlyRecord<ColorEditAnim>()->Eyedropper, true) << "the picker armed by a click on it";
             const int reads = gFakeScreen.Reads;
             Click(*c.pick);
             ASSERT_EQ(gFakeScreen.Reads, reads + 1) << "the picker read the screen";
@@ -252,34 +268,33 @@ TEST_F(SearchOverlayTest, OneClickOnTheFieldEditsItWhateverWasOpenBefore)
         const bool overlay_closed = !Search().Open;
 
         // One click (the pick's, on the field), then Ctrl+A and Backspace.
-        bool popup_drawn_again = false;
+        std::string popups_again;
         if (picked_on_field) {
-            EXPECT_TRUE(popup_drawn()) << "the editor stays open beside the edit";
+            EXPECT_NE(drawn_popups(), "") << "expected the editor to stay open beside the edit, found no popup";
         } else {
             Ui.MoveMouse(kField);
             Frames(1);
             Ui.MouseButton(ImGuiMouseButton_Left, true);
             Frames(1);
-            popup_drawn_again = popup_drawn();
+            popups_again = drawn_popups();
             Ui.MouseButton(ImGuiMouseButton_Left, false);
             Frames(1);
-            popup_drawn_again |= popup_drawn();
+            if (popups_again.empty())
+                popups_again = drawn_popups();
         }
         Keys(ImGuiMod_Ctrl | ImGuiKey_A);
         Keys(ImGuiKey_Backspace);
         EXPECT_STREQ(Search().Input, "");
-        EXPECT_TRUE(Search().Open);
-        EXPECT_FALSE(overlay_closed && popup_drawn_again) << "a popup came back with the overlay";
-        Frames(60);
-        EXPECT_FALSE(popup_drawn());
-        if (ColorEditAnim* editor = OnlyRecord<ColorEditAnim>()) {
-            EXPECT_FALSE(editor->Eyedropper);
-            editor->Mode = ColorEditMode_Rgb;
+        EXPECT_EQ(Overlay(), "open");
+        if (overlay_closed) {
+            EXPECT_EQ(popups_again, "") << "expected no popup back with the reopened overlay";
         }
-        Click(kOutside);
         Frames(60);
-        ASSERT_EQ(Search().Alpha, 0.0f);
-    }
+        EXPECT_EQ(drawn_popups(), "") << "expected every popup gone a second after the edit";
+        if (const ColorEditAnim* editor = OnlyRecord<ColorEditAnim>()) {
+            EXPECT_EQ(editor->Eyedropper, false) << "the picker disarmed after the edit";
+        }
+    });
 }
 
 // The popups that no click can open while the search field is edited (the
@@ -420,64 +435,17 @@ std::map<std::string, bool> SwitchValues()
 TEST_F(SearchOverlayTest, AClickOverAGroupHeaderGoesOnlyToTheWindowAboveIt)
 {
     constexpr ImVec2 kDashboardTab(90, 150), kOptimizeTab(90, 200);
-    Click(kOptimizeTab);
-    Frames(30);
-    ASSERT_EQ(gUiState->DisplayedSection, 1);
-    const std::map<ImGuiID, bool> closed = GroupsOpen();
-    ASSERT_EQ(closed.size(), 3u);
-
-    auto dropdown_open = [] { return OnlyRecord<DropdownAnim>()->Open; };
-    auto menu_scale = [] { return std::get<ComboElement>(gElementRegistry->Elements.at("Menu Scale")).Selected; };
-    struct Case {
-        const char* name;
-        const char* query;
-        std::optional<ImVec2> opener;  // a popup opened first
-        ImVec2 at;
-        std::function<bool()> aimed;  // the click did what it aimed at
-    };
-    std::map<std::string, bool> switches;
-    const Case cases[] = {
-        {"a result switch", "n", std::nullopt, ImVec2(200, 168),  // the second row, over System
-         [&] { return SwitchValues() != switches; }},
-        {"the dropdown's frame", "menu scale", std::nullopt, ImVec2(200, 165), dropdown_open},  // over System
-        {"a dropdown row", "menu scale", kDropdownFrame, ImVec2(200, 197),  // "0.75x", over Performance
-         [&] { return menu_scale() == 0 && dropdown_open(); }},
-        {"empty panel space", "menu scale", std::nullopt, ImVec2(200, 227),  // over Gaming
-         [&] { return !dropdown_open() && Search().Open; }},
-        {"the gap between rows", "n", std::nullopt, ImVec2(200, 161),  // over System
-         [&] { return SwitchValues() == switches && Search().Open; }},
-        {"a click closing the colour editor", "accent color", kFirstRowBox, ImVec2(200, 165),  // over System
-         [&] { return !OnlyRecord<ColorEditAnim>()->Open && Search().Open; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Uncovered, the point is on a group's strip: a click opens the
-        // group, a second closes it.
-        Click(c.at);
-        EXPECT_NE(GroupsOpen(), closed);
-        Click(c.at);
-        EXPECT_EQ(GroupsOpen(), closed);
-        Frames(60);
-
-        Click(kField);
-        Keys(ImGuiMod_Ctrl | ImGuiKey_A);
-        Type(c.query);
+    std::map<ImGuiID, bool> closed;
+    auto show_optimize = [&] {
+        Click(kOptimizeTab);
         Frames(30);
-        if (c.opener) {
-            Click(*c.opener);
-            Frames(60);
-        }
-        switches = SwitchValues();
-        Click(c.at);
-        EXPECT_TRUE(c.aimed());
-        EXPECT_EQ(GroupsOpen(), closed);
-        Click(kOutside);
-        Frames(60);
-        ASSERT_EQ(Search().Alpha, 0.0f);
-        EXPECT_EQ(GroupsOpen(), closed);
-    }
+        closed = GroupsOpen();
+    };
 
     // While the section fades in, an uncovered strip takes its click.
+    show_optimize();
+    ASSERT_EQ(gUiState->DisplayedSection, 1);
+    ASSERT_EQ(closed.size(), 3u);
     Click(kDashboardTab);
     Frames(30);
     Click(kOptimizeTab);
@@ -493,6 +461,73 @@ TEST_F(SearchOverlayTest, AClickOverAGroupHeaderGoesOnlyToTheWindowAboveIt)
     Ui.MouseButton(ImGuiMouseButton_Left, false);
     Frames(1);
     EXPECT_NE(GroupsOpen(), closed);
+
+    // What a click did, told in words so that a failure says what it found.
+    std::map<std::string, bool> switches;
+    auto flipped = [&] { return std::string(SwitchValues() != switches ? "a switch flipped" : "no switch flipped"); };
+    auto list = [] {
+        const DropdownAnim* dropdown = OnlyRecord<DropdownAnim>();
+        return std::string(dropdown == nullptr ? "no list" : dropdown->Open ? "the list open" : "the list closed");
+    };
+    auto overlay = [&] { return "the overlay " + Overlay(); };
+    struct Case {
+        const char* name;
+        const char* query;
+        std::optional<ImVec2> opener;  // a popup opened first
+        ImVec2 at;
+        const char* aim;                     // what the click does
+        std::function<std::string()> found;  // what it did, in the words of `aim`
+    };
+    const Case cases[] = {
+        {"a result switch", "n", std::nullopt, ImVec2(200, 168),  // the second row, over System
+         "a switch flipped", flipped},
+        {"the dropdown's frame", "menu scale", std::nullopt, ImVec2(200, 165), "the list open", list},  // over System
+        {"a dropdown row", "menu scale", kDropdownFrame, ImVec2(200, 197),  // "0.75x", over Performance
+         "choice 0, the list open",
+         [&] {
+             const int choice = std::get<ComboElement>(gElementRegistry->Elements.at("Menu Scale")).Selected;
+             return "choice " + std::to_string(choice) + ", " + list();
+         }},
+        {"empty panel space", "menu scale", std::nullopt, ImVec2(200, 227),  // over Gaming
+         "the list closed, the overlay open", [&] { return list() + ", " + overlay(); }},
+        {"the gap between rows", "n", std::nullopt, ImVec2(200, 161),  // over System
+         "no switch flipped, the overlay open", [&] { return flipped() + ", " + overlay(); }},
+        {"a click closing the colour editor", "accent color", kFirstRowBox, ImVec2(200, 165),  // over System
+         "the editor closed, the overlay open",
+         [&] {
+             const ColorEditAnim* editor = OnlyRecord<ColorEditAnim>();
+             if (editor == nullptr)
+                 return "no editor, " + overlay();
+             return (editor->Open ? "the editor open, " : "the editor closed, ") + overlay();
+         }},
+    };
+    EachCaseFromTheStart(cases, [&](const Case& c) {
+        show_optimize();
+        ASSERT_EQ(gUiState->DisplayedSection, 1);
+        ASSERT_EQ(closed.size(), 3u);
+        // Uncovered, the point is on a group's strip: a click opens the
+        // group, a second closes it.
+        Click(c.at);
+        EXPECT_NE(GroupsOpen(), closed);
+        Click(c.at);
+        EXPECT_EQ(GroupsOpen(), closed);
+        Frames(60);
+
+        Click(kField);
+        Type(c.query);
+        Frames(30);
+        if (c.opener) {
+            Click(*c.opener);
+            Frames(60);
+        }
+        switches = SwitchValues();
+        Click(c.at);
+        EXPECT_EQ(c.found(), c.aim);
+        EXPECT_EQ(GroupsOpen(), closed);
+        Click(kOutside);
+        Frames(60);
+        EXPECT_EQ(GroupsOpen(), closed);
+    });
 }
 
 // An order entry whose element holds another kind draws no row and leaves
@@ -528,7 +563,9 @@ TEST_F(SearchOverlayTest, TheDimmingLayerIsTheWindowBackgroundAtFourFifthsOfTheO
             for (const ImDrawVert& v : layer->DrawList->VtxBuffer)
                 if ((v.col & ~IM_COL32_A_MASK) == (background & ~IM_COL32_A_MASK) && (v.col & IM_COL32_A_MASK) != 0) {
                     const int a = static_cast<int>(v.col >> IM_COL32_A_SHIFT);
-                    EXPECT_TRUE(alpha == -1 || alpha == a) << "one alpha over the whole layer";
+                    if (alpha != -1) {
+                        EXPECT_EQ(a, alpha) << "one alpha over the whole layer";
+                    }
                     alpha = a;
                     box.Add(v.pos);
                 }

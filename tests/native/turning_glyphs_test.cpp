@@ -61,7 +61,8 @@ std::optional<GlyphQuad> GroupChevron()
     return quads.front();
 }
 
-// The search panel listing the one dropdown, "Menu Scale"; its chevron.
+// The search panel listing the one dropdown, "Menu Scale"; its chevron, if
+// it is the panel's only one.
 void ShowDropdown(MainWindowScene& scene)
 {
     scene.Click(main_window_scene::kSearchField);
@@ -120,12 +121,12 @@ void FollowTurn(const TurnCase& c)
     MainWindowScene scene(ui);
     c.Show(scene);
     std::optional<GlyphQuad> chevron = c.Chevron();
-    ASSERT_TRUE(chevron);
+    ASSERT_TRUE(chevron) << "expected the chevron drawn before the click, found none to read";
     if (!c.Opening) {
         scene.Click(QuadCentre(*chevron));
         scene.Frames(120);
         chevron = c.Chevron();
-        ASSERT_TRUE(chevron);
+        ASSERT_TRUE(chevron) << "expected the chevron drawn once opened, found none to read";
     }
     const float from = c.Opening ? 0.0f : 1.0f;
     const float to = 1 - from;
@@ -166,7 +167,7 @@ void FollowTurn(const TurnCase& c)
     // At the end: turned by the whole range.
     scene.Frames(120);
     chevron = c.Chevron();
-    ASSERT_TRUE(chevron);
+    ASSERT_TRUE(chevron) << "expected the chevron drawn at the end of its turn, found none to read";
     ExpectPointing(*chevron, c.PointsAtEnd, "at the end");
     EXPECT_NEAR(ReadTurn(*chevron), ScreenTurn(c.Degrees(to)), 0.05f) << "at the end";
 }

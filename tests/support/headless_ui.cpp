@@ -10,11 +10,16 @@
 
 HeadlessUi::HeadlessUi(ImVec2 display, float delta_time) : DeltaTime(delta_time)
 {
+    Start(display);
+}
+
+void HeadlessUi::Start(ImVec2 display)
+{
     Context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.DisplaySize = display;
-    io.DeltaTime = delta_time;
+    io.DeltaTime = DeltaTime;
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     ImGui::StyleColorsDark();
     io.Fonts->Build();
@@ -23,6 +28,13 @@ HeadlessUi::HeadlessUi(ImVec2 display, float delta_time) : DeltaTime(delta_time)
 HeadlessUi::~HeadlessUi()
 {
     ImGui::DestroyContext(Context);
+}
+
+void HeadlessUi::Restart()
+{
+    const ImVec2 display = Context->IO.DisplaySize;
+    ImGui::DestroyContext(Context);
+    Start(display);
 }
 
 void HeadlessUi::BeginFrame()
@@ -98,12 +110,12 @@ ImGuiWindow* ActiveWindowNamed(const char* fragment)
     return nullptr;
 }
 
-ImDrawList* WindowDrawList(const char* name)
+const ImDrawList* WindowDrawList(const char* name)
 {
-    if (ImGuiWindow* window = ImGui::FindWindowByName(name))
+    if (const ImGuiWindow* window = ImGui::FindWindowByName(name))
         return window->DrawList;
     ADD_FAILURE() << "no window named \"" << name << "\"";
-    static ImDrawList nothing(nullptr);
+    static const ImDrawList nothing(nullptr);
     return &nothing;
 }
 

@@ -14,6 +14,9 @@ struct HeadlessUi {
     HeadlessUi(const HeadlessUi&) = delete;
     HeadlessUi& operator=(const HeadlessUi&) = delete;
 
+    // Ends the context and starts another, as a new HeadlessUi would.
+    void Restart();
+
     // One whole frame: atlas rebuild when the font cache asked for one, then
     // NewFrame, body, EndFrame and Render (so draw data can be inspected).
     void Frame(const std::function<void()>& body);
@@ -35,6 +38,9 @@ struct HeadlessUi {
 
     ImGuiContext* Context = nullptr;
     float DeltaTime;
+
+private:
+    void Start(ImVec2 display);
 };
 
 // Opens a window at a known place: no decorations, padding or border and not
@@ -43,8 +49,8 @@ struct HeadlessUi {
 void BeginTestWindow(const char* name, ImVec2 pos, ImVec2 size, ImGuiWindowFlags flags = 0);
 
 // The draw list of the named window. Without such a window the test fails,
-// naming it, and reads an empty list.
-ImDrawList* WindowDrawList(const char* name);
+// naming it, and reads an empty list that nothing can write to.
+const ImDrawList* WindowDrawList(const char* name);
 
 // The first window begun this frame whose name holds `fragment` (a popup's
 // name, a child's "/name_"): null when there is none.
