@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -320,17 +321,15 @@ void ReopenTheKeyBindingWindow()
 // them lands at the end.
 TEST_F(SearchOverlayTest, KeysPressedWhileTheFieldIsEditedStayWithItWhateverPopupShows)
 {
-    gFakeScreen = FakeScreen();
-    std::get<BoolElement>(gElementRegistry->Elements.at("Disable Sticky Keys")).KeybindEnabled = true;
     struct Case {
-        const char* name;
+        const char* popup_case;
         std::string query;  // its last letter is typed after the key, the rest before
         const char* popup;  // the popup's window name; null for none
         ImVec2 opener;
         bool picked_on_field;  // the editor's picker used on the field: the click that starts the edit
         void (*reopen)();      // opens the popup again once the edit runs
     };
-    const Case cases[] = {
+    const Case popup_cases[] = {
         {"no popup", "accent color", nullptr, {}, false, nullptr},
         {"colour editor open", "accent color", kColorEditPopupName, kFirstRowBox, true, nullptr},
         {"colour editor fading out", "accent color", kColorEditPopupName, kFirstRowBox, false, nullptr},
@@ -339,43 +338,47 @@ TEST_F(SearchOverlayTest, KeysPressedWhileTheFieldIsEditedStayWithItWhateverPopu
         {"key-binding window open", "sticky keys", kKeybindPopupName, kFirstRowBox, false, ReopenTheKeyBindingWindow},
         {"key-binding window fading out", "sticky keys", kKeybindPopupName, kFirstRowBox, false, nullptr},
     };
-    for (const Case& c : cases)
-        for (const ImGuiKey key : {ImGuiKey_DownArrow, ImGuiKey_UpArrow, ImGuiKey_Tab, ImGuiKey_PageDown}) {
-            SCOPED_TRACE(std::string(c.name) + ", " + ImGui::GetKeyName(key));
-            Click(kField);
-            Keys(ImGuiMod_Ctrl | ImGuiKey_A);
-            Type(c.query.substr(0, c.query.size() - 1).c_str());
-            Frames(30);
-            if (c.popup != nullptr) {
-                Click(c.opener);
-                Frames(30);
-                ASSERT_NE(ActiveWindowNamed(c.popup), nullptr);
-            }
-            if (c.picked_on_field)
-                Click(kEditorPicker);
-            Click(kField);  // the caret goes where it pressed, inside the text
-            if (c.reopen != nullptr) {
-                c.reopen();
-                Frames(30);
-            }
-            Keys(ImGuiKey_End);
-            int frame = 0;
-            bool shown_at_the_key = false;
-            PlayStep(Ui, ::Keys(key), [&] {
-                Frames(1);
-                if (frame++ == 0)
-                    shown_at_the_key = c.popup == nullptr || ActiveWindowNamed(c.popup) != nullptr;
-            });
-            Type(c.query.substr(c.query.size() - 1).c_str());
-            EXPECT_TRUE(shown_at_the_key) << "the popup was gone when the key went down";
-            EXPECT_EQ(Search().Query, c.query) << "the letter did not land at the end";
+    struct KeyCase {
+        std::string name;
+        const Case* c;
+        ImGuiKey key;
+    };
+    std::vector<KeyCase> cases;
+    for (const Case& c : popup_cases)
+        for (const ImGuiKey key : {ImGuiKey_DownArrow, ImGuiKey_UpArrow, ImGuiKey_Tab, ImGuiKey_PageDown})
+            cases.push_back({std::string(c.popup_case) + ", " + ImGui::GetKeyName(key), &c, key});
 
-            Click(kOutside);
+    EachCaseFromTheStart(cases, [&](const KeyCase& kc) {
+        const Case& c = *kc.c;
+        gFakeScreen = FakeScreen();
+        std::get<BoolElement>(gElementRegistry->Elements.at("Disable Sticky Keys")).KeybindEnabled = true;
+        Click(kField);
+        Type(c.query.substr(0, c.query.size() - 1).c_str());
+        Frames(30);
+        if (c.popup != nullptr) {
+            Click(c.opener);
             Frames(30);
-            ASSERT_EQ(Search().Alpha, 0.0f);
-            for (const char* popup : kKitPopupNames)
-                ASSERT_EQ(ActiveWindowNamed(popup), nullptr) << popup;
+            ASSERT_NE(ActiveWindowNamed(c.popup), nullptr) << "expected " << c.popup << " open, found it missing";
         }
+        if (c.picked_on_field)
+            Click(kEditorPicker);
+        Click(kField);  // the caret goes where it pressed, inside the text
+        if (c.reopen != nullptr) {
+            c.reopen();
+            Frames(30);
+        }
+        Keys(ImGuiKey_End);
+        int frame = 0;
+        bool shown_at_the_key = false;
+        PlayStep(Ui, ::Keys(kc.key), [&] {
+            Frames(1);
+            if (frame++ == 0)
+                shown_at_the_key = c.popup == nullptr || ActiveWindowNamed(c.popup) != nullptr;
+        });
+        Type(c.query.substr(c.query.size() - 1).c_str());
+        EXPECT_TRUE(shown_at_the_key) << "expected the popup shown when the key went down, found it gone";
+        EXPECT_EQ(Search().Query, c.query) << "the letter did not land at the end";
+    });
 }
 
 // However the field's edit starts, the overlay opens with it and stays open
