@@ -45,16 +45,14 @@ static bool PumpMessages()
 // presenting (which is what paces the loop otherwise).
 constexpr DWORD kLostDeviceWaitMs = 10;
 
-// Returns false while the device stays lost (nothing may be drawn).
+// False while the device stays lost.
 static bool RecoverLostDevice()
 {
     if (!gDeviceLost)
         return true;
     const HRESULT hr = gFrameLoopCalls.TestCooperativeLevel();
-    if (hr == D3DERR_DEVICELOST) {
-        gFrameLoopCalls.Sleep(kLostDeviceWaitMs);
+    if (hr == D3DERR_DEVICELOST)
         return false;
-    }
     gDeviceLost = false;
     if (hr == D3DERR_DEVICENOTRESET)
         gFrameLoopCalls.ResetDevice();  // marks the device lost again when it fails
@@ -69,6 +67,17 @@ static void ApplyPendingResize()
     gD3DPresentParams.BackBufferHeight = gResizeHeight;
     gResizeWidth = gResizeHeight = 0;
     gFrameLoopCalls.ResetDevice();
+}
+
+// False while nothing may be drawn: the device is still lost, or a reset
+// failed (drawing then is at best lost work, and under Wine a crash at the
+// next present). A resize waits for the device to come back.
+static bool PrepareDevice()
+{
+    if (!RecoverLostDevice())
+        return false;
+    ApplyPendingResize();
+    return !gDeviceLost;
 }
 
 // A click-through overlay gets no mouse messages, and the backend reads the
@@ -119,13 +128,8 @@ bool FramePass(AppSession& session)
     if (session.Quit)
         return false;
 
-    if (!RecoverLostDevice())
-        return true;
-    ApplyPendingResize();
-    // Drawing on a device whose reset failed is at best lost work (and under
-    // Wine a crash at the next present). Nothing presents, so the pass waits
-    // as for a lost device: retrying at once would spin.
-    if (gDeviceLost) {
+    if (!PrepareDevice()) {
+        // Nothing presents to pace the loop: without the wait, retrying would spin.
         gFrameLoopCalls.Sleep(kLostDeviceWaitMs);
         return true;
     }
