@@ -80,6 +80,12 @@ static bool PrepareDevice()
     return !gDeviceLost;
 }
 
+// Escape pressed since the last poll, in any application.
+static bool EscapePressed()
+{
+    return (GetAsyncKeyState(VK_ESCAPE) & 1) != 0;
+}
+
 // A click-through overlay gets no mouse messages, and the backend reads the
 // cursor only while the overlay has the focus: without this the interface
 // could never become solid again once another window took the focus.
@@ -129,6 +135,12 @@ bool FramePass(AppSession& session)
         return false;
 
     if (!PrepareDevice()) {
+        // Escape ends the program whether or not a pass draws: a device that
+        // never comes back must not keep it running.
+        if (EscapePressed()) {
+            session.Quit = true;
+            return false;
+        }
         // Nothing presents to pace the loop: without the wait, retrying would spin.
         gFrameLoopCalls.Sleep(kLostDeviceWaitMs);
         return true;
@@ -151,8 +163,8 @@ bool FramePass(AppSession& session)
     RenderMainWindow();
 
     UpdateClickThrough(session.Window);
-    if (GetAsyncKeyState(VK_ESCAPE) & 1)  // pressed since the last poll, in any application
-        session.Quit = true;
+    if (EscapePressed())
+        session.Quit = true;  // after this pass is drawn
 
     ImGui::EndFrame();
     RenderFrame();
