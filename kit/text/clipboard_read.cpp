@@ -1,0 +1,3 @@
+#include "clipboard_read.h"
+
+size_t gPasteRoom = kUnlimitedPasteRoom;
