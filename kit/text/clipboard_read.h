@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "imgui.h"
+
 // A field takes no character below this one: the control characters, tab
 // and newline among them, are left out of what is typed or pasted.
 constexpr unsigned int kFirstFieldChar = 0x20;
@@ -18,3 +20,10 @@ constexpr size_t kUnlimitedPasteRoom = SIZE_MAX;
 // other time. A platform's getter may stop reading once its text holds more
 // characters from kFirstFieldChar up than this.
 extern size_t gPasteRoom;
+
+// Replaces `out` with the UTF-8 form of the UTF-16 text `units`, read up to
+// its first NUL or `count` units, and ends it with a NUL. Stops after the
+// character that takes the number of characters from kFirstFieldChar up past
+// `room`. A surrogate without its other half becomes U+FFFD, as it does in
+// Windows' own conversion.
+void ClipboardTextToUtf8(const ImWchar16* units, size_t count, size_t room, ImVector<char>& out);
