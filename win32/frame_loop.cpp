@@ -45,16 +45,14 @@ static bool PumpMessages()
 // presenting (which is what paces the loop otherwise).
 constexpr DWORD kLostDeviceWaitMs = 10;
 
-// Returns false while the device stays lost (nothing may be drawn).
+// False while the device stays lost.
 static bool RecoverLostDevice()
 {
     if (!gDeviceLost)
         return true;
     const HRESULT hr = gFrameLoopCalls.TestCooperativeLevel();
-    if (hr == D3DERR_DEVICELOST) {
-        gFrameLoopCalls.Sleep(kLostDeviceWaitMs);
+    if (hr == D3DERR_DEVICELOST)
         return false;
-    }
     gDeviceLost = false;
     if (hr == D3DERR_DEVICENOTRESET)
         gFrameLoopCalls.ResetDevice();  // marks the device lost again when it fails
@@ -69,6 +67,23 @@ static void ApplyPendingResize()
     gD3DPresentParams.BackBufferHeight = gResizeHeight;
     gResizeWidth = gResizeHeight = 0;
     gFrameLoopCalls.ResetDevice();
+}
+
+// False while nothing may be drawn: the device is still lost, or a reset
+// failed (drawing then is at best lost work, and under Wine a crash at the
+// next present). A resize waits for the device to come back.
+static bool PrepareDevice()
+{
+    if (!RecoverLostDevice())
+        return false;
+    ApplyPendingResize();
+    return !gDeviceLost;
+}
+
+// Escape pressed since the last poll, in any application.
+static bool EscapePressed()
+{
+    return (GetAsyncKeyState(VK_ESCAPE) & 1) != 0;
 }
 
 // A click-through overlay gets no mouse messages, and the backend reads the
@@ -119,13 +134,14 @@ bool FramePass(AppSession& session)
     if (session.Quit)
         return false;
 
-    if (!RecoverLostDevice())
-        return true;
-    ApplyPendingResize();
-    // Drawing on a device whose reset failed is at best lost work (and under
-    // Wine a crash at the next present). Nothing presents, so the pass waits
-    // as for a lost device: retrying at once would spin.
-    if (gDeviceLost) {
+    if (!PrepareDevice()) {
+        // Escape ends the program whether or not a pass draws: a device that
+        // never comes back must not keep it running.
+        if (EscapePressed()) {
+            session.Quit = true;
+            return false;
+        }
+        // Nothing presents to pace the loop: without the wait, retrying would spin.
         gFrameLoopCalls.Sleep(kLostDeviceWaitMs);
         return true;
     }
@@ -147,8 +163,8 @@ bool FramePass(AppSession& session)
     RenderMainWindow();
 
     UpdateClickThrough(session.Window);
-    if (GetAsyncKeyState(VK_ESCAPE) & 1)  // pressed since the last poll, in any application
-        session.Quit = true;
+    if (EscapePressed())
+        session.Quit = true;  // after this pass is drawn
 
     ImGui::EndFrame();
     RenderFrame();

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "app_session.h"
+#include "clipboard_text.h"
 #include "device.h"
 #include "failure_report.h"
 #include "imgui.h"
@@ -100,6 +101,9 @@ int StartUp(AppSession& session)
 
     ImGui::CreateContext();
     ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    // The library's own getter converts the whole clipboard, however little
+    // of it a paste can take.
+    ImGui::GetIO().GetClipboardTextFn = ReadClipboardText;
     ImGui::StyleColorsDark();
     if (!ImGui_ImplWin32_Init(session.Window))
         ReportFailure(L"ImGui_ImplWin32_Init");

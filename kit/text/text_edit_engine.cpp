@@ -325,7 +325,7 @@ bool TextEditCut(ImGuiInputTextState& state)
     return KitStbEngine::stb_textedit_cut(&t, &state.Stb) != 0;
 }
 
-bool TextEditPaste(ImGuiInputTextState& state, const ImWchar* chars, int count)
+TextEditRoom TextEditPasteRoom(ImGuiInputTextState& state)
 {
     EditedText t{&state};
     ImStb::STB_TexteditState& stb = state.Stb;
@@ -333,14 +333,20 @@ bool TextEditPaste(ImGuiInputTextState& state, const ImWchar* chars, int count)
     const int from = ImMin(stb.select_start, stb.select_end);
     const int to = ImMax(stb.select_start, stb.select_end);
     const ImWchar* text = state.TextW.Data;
-    const int bytes_after = state.CurLenA - ImTextCountUtf8BytesFromStr(text + from, text + to) +
-                            ImTextCountUtf8BytesFromStr(chars, chars + count);
-    const int chars_after = state.CurLenW - (to - from) + count;
+    const int bytes_kept = state.CurLenA - ImTextCountUtf8BytesFromStr(text + from, text + to);
+    const int chars_kept = state.CurLenW - (to - from);
+    return {state.BufCapacityA - 1 - bytes_kept, state.TextW.Size - 1 - chars_kept};
+}
+
+bool TextEditPaste(ImGuiInputTextState& state, const ImWchar* chars, int count)
+{
     // Checked before the selection goes: a paste that does not fit must not
     // cost the user the selected text.
-    if (bytes_after + 1 > state.BufCapacityA || chars_after + 1 > state.TextW.Size)
+    const TextEditRoom room = TextEditPasteRoom(state);
+    if (ImTextCountUtf8BytesFromStr(chars, chars + count) > room.Bytes || count > room.Chars)
         return false;
-    return KitStbEngine::stb_textedit_paste(&t, &stb, chars, count) != 0;
+    EditedText t{&state};
+    return KitStbEngine::stb_textedit_paste(&t, &state.Stb, chars, count) != 0;
 }
 
 void TextEditReplaceAll(ImGuiInputTextState& state, const ImWchar* chars, int count)

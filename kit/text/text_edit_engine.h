@@ -53,6 +53,14 @@ void TextEditSelectLine(ImGuiInputTextState& state);
 // Deletes the selection; false when there is none.
 bool TextEditCut(ImGuiInputTextState& state);
 
+// What a paste may put in place of the selection: UTF-8 bytes and
+// characters, within the caller's capacity.
+struct TextEditRoom {
+    int Bytes;
+    int Chars;
+};
+TextEditRoom TextEditPasteRoom(ImGuiInputTextState& state);
+
 // Replaces the selection with `chars` as one edit. When the result would not
 // fit the capacity nothing changes, selection included, and it returns false.
 bool TextEditPaste(ImGuiInputTextState& state, const ImWchar* chars, int count);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "animate.h"
+#include "clipboard_read.h"
 #include "draw_shapes.h"
 #include "kit_colors.h"
 #include "kit_item.h"
@@ -29,7 +30,7 @@ constexpr int kMaxDrawnTextBytes = 2 * 1024 * 1024;
 // private-use codes some platforms send for special keys.
 bool AcceptChar(unsigned int c, bool typed)
 {
-    if (c < 0x20 || c > IM_UNICODE_CODEPOINT_MAX)
+    if (c < kFirstFieldChar || c > IM_UNICODE_CODEPOINT_MAX)
         return false;
     return !typed || (c != 0x7F && !(c >= 0xE000 && c <= 0xF8FF));
 }
@@ -146,20 +147,35 @@ void CopyToClipboard(const ImGuiInputTextState& state)
     IM_FREE(utf8);
 }
 
+// Reads the clipboard only as far as the paste can still fit: past the room,
+// what follows cannot change that it does not.
 void PasteFromClipboard(ImGuiInputTextState& state)
 {
+    const TextEditRoom room = TextEditPasteRoom(state);
+    if (room.Bytes <= 0 || room.Chars <= 0)
+        return;
+    // Each character taken costs at least a byte and a character of room.
+    gPasteRoom = static_cast<size_t>(ImMin(room.Bytes, room.Chars));
     const char* clip = ImGui::GetClipboardText();
+    gPasteRoom = kUnlimitedPasteRoom;
     if (clip == nullptr)
         return;
-    // Decoding stops at the text's end, even inside a truncated sequence.
-    const char* clip_end = clip + std::strlen(clip);
     ImVector<ImWchar> chars;
-    chars.reserve(static_cast<int>(clip_end - clip));
-    for (const char* p = clip; p < clip_end;) {
+    int bytes = 0;
+    for (const char* p = clip; *p != '\0';) {
+        // Decoding stops at the terminator, even inside a truncated sequence.
+        const char* end = p + 1;
+        while (end < p + 4 && *end != '\0')
+            end++;
         unsigned int c = 0;
-        p += ImTextCharFromUtf8(&c, p, clip_end);
-        if (AcceptChar(c, false))
-            chars.push_back(static_cast<ImWchar>(c));
+        p += ImTextCharFromUtf8(&c, p, end);
+        if (!AcceptChar(c, false))
+            continue;
+        const ImWchar taken = static_cast<ImWchar>(c);
+        bytes += ImTextCountUtf8BytesFromStr(&taken, &taken + 1);
+        chars.push_back(taken);
+        if (bytes > room.Bytes || chars.Size > room.Chars)
+            return;
     }
     if (!chars.empty() && TextEditPaste(state, chars.Data, chars.Size))
         state.CursorFollow = true;

@@ -13,6 +13,7 @@ function(corvane_fuzz_run name)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
+corvane_fuzz_run(clipboard_read)
 corvane_fuzz_run(color_text)
 corvane_fuzz_run(slider_values)
 corvane_fuzz_run(text_input)

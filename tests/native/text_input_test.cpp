@@ -1,10 +1,14 @@
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include "clipboard_read.h"
 #include "kit_colors.h"
 #include "kit_item.h"
 #include "support/draw_inspect.h"
@@ -93,6 +97,14 @@ protected:
     static ImGuiInputTextState& State() { return GImGui->InputTextState; }
     InputTextAnim& Anim() const { return FindAnimRecord<InputTextAnim>(Item.Id); }
     std::string Text() const { return Buf; }
+    // Ctrl+V in a field of `size` bytes holding `text`, once `select` has played.
+    void PasteInto(const char* text, int size, const std::vector<TextStep>& select)
+    {
+        SetText(text, size);
+        Activate();
+        Play(select);
+        Play({Keys(ImGuiMod_Ctrl | ImGuiKey_V)});
+    }
     void SetText(const char* text, int size)
     {
         Size = size;
@@ -100,6 +112,13 @@ protected:
         std::memcpy(Buf, text, std::strlen(text) + 1);
     }
 };
+
+// The third and fourth characters selected ("cd" of "abcdef").
+std::vector<TextStep> SelectCd()
+{
+    return {Keys(ImGuiKey_Home), Keys(ImGuiKey_RightArrow), Keys(ImGuiKey_RightArrow),
+            Keys(ImGuiMod_Shift | ImGuiKey_RightArrow), Keys(ImGuiMod_Shift | ImGuiKey_RightArrow)};
+}
 
 TEST_F(TextInputTest, TypingRewritesTheBufferAndReportsItOnThatFrame)
 {
@@ -192,8 +211,7 @@ TEST_F(TextInputTest, APasteThatDoesNotFitChangesNothing)
 {
     SetText("abcdef", 8);  // room for one more byte
     Activate();
-    Play({Keys(ImGuiKey_Home), Keys(ImGuiKey_RightArrow), Keys(ImGuiKey_RightArrow),
-          Keys(ImGuiMod_Shift | ImGuiKey_RightArrow), Keys(ImGuiMod_Shift | ImGuiKey_RightArrow)});  // "cd"
+    Play(SelectCd());
     Play({Clip("WXYZ"), Keys(ImGuiMod_Ctrl | ImGuiKey_V)});
     EXPECT_EQ(Text(), "abcdef");
     EXPECT_EQ(State().Stb.select_start, 2);
@@ -203,6 +221,137 @@ TEST_F(TextInputTest, APasteThatDoesNotFitChangesNothing)
     // One byte less fits in place of the selection.
     Play({Clip("XYZ"), Keys(ImGuiMod_Ctrl | ImGuiKey_V)});
     EXPECT_EQ(Text(), "abXYZef");
+}
+
+// Whether a paste fits, and what it puts in, depends only on the characters
+// the field takes: those it refuses cost nothing, however many there are.
+TEST_F(TextInputTest, APasteCountsOnlyTheCharactersTheFieldTakes)
+{
+    std::string refused;  // 100,000 control characters
+    for (int i = 0; i < 20000; i++)
+        refused += "\r\n\t\x01\x1F";
+    struct Case {
+        const char* name;
+        const char* text;
+        int size;
+        std::vector<TextStep> select;
+        std::string clip;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"refused ones before, between and after", "", 8, {}, refused + "ab" + refused + "cd" + refused, "abcd"},
+        {"nothing but refused ones", "ab", 8, {}, refused, "ab"},
+        {"fills the room", "ab", 8, {}, "cdefg", "abcdefg"},
+        {"a byte past the room", "ab", 8, {}, "cdefgh", "ab"},
+        {"past the room among refused ones", "ab", 8, {}, "cd\n\nef\r\ngh", "ab"},
+        {"a last character of three bytes fits", "ab", 8, {}, "cd\xE2\x82\xAC", "abcd\xE2\x82\xAC"},
+        {"a last character of three bytes does not", "ab", 8, {}, "cde\xE2\x82\xAC", "ab"},
+        {"a character above U+FFFF is U+FFFD", "", 4, {}, "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"},
+        {"and takes its three bytes", "", 4, {}, "\xF0\x9F\x98\x80x", ""},
+        {"a sequence cut off by the end", "", 8, {}, "ab\xE2\x82", "ab\xEF\xBF\xBD"},
+        {"a cut-off sequence past the room", "", 5, {}, "ab\xE2\x82", ""},
+        {"in place of a selection", "abcdef", 8, SelectCd(), "X\nY\tZ", "abXYZef"},
+        {"a byte past a selection's room", "abcdef", 8, SelectCd(), "WXYZ", "abcdef"},
+        {"a full field", "abcdefg", 8, {}, "x", "abcdefg"},
+        {"a full field, refused ones only", "abcdefg", 8, {}, "\n", "abcdefg"},
+        {"a full field, all of it selected", "abcdefg", 8, {Keys(ImGuiMod_Ctrl | ImGuiKey_A)}, refused + "xyz",
+         "xyz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImGui::SetClipboardText(c.clip.c_str());
+        PasteInto(c.text, c.size, c.select);
+        EXPECT_EQ(Text(), c.expected);
+        Click(ImVec2(5, 5));  // ends the edit
+    }
+}
+
+// The clipboard's text as a platform getter hands it over, with the room the
+// paste told it.
+struct FakeClipboard {
+    const char* Text = nullptr;
+    int Reads = 0;
+    size_t RoomSeen = 0;
+};
+FakeClipboard gFakeClipboard;
+
+const char* ReadFakeClipboard(void*)
+{
+    gFakeClipboard.Reads++;
+    gFakeClipboard.RoomSeen = gPasteRoom;
+    return gFakeClipboard.Text;
+}
+
+// Text that ends where readable memory does, with no terminator after it: a
+// read past its end faults.
+class TextBeforeAGuardPage {
+public:
+    TextBeforeAGuardPage(size_t length, char fill)
+    {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        readable_ = (length + page - 1) / page * page;
+        void* map = mmap(nullptr, readable_ + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        EXPECT_NE(map, MAP_FAILED);
+        base_ = static_cast<char*>(map);
+        mprotect(base_ + readable_, page, PROT_NONE);
+        text_ = base_ + readable_ - length;
+        std::memset(text_, fill, length);
+    }
+    ~TextBeforeAGuardPage() { munmap(base_, readable_ + static_cast<size_t>(sysconf(_SC_PAGESIZE))); }
+    TextBeforeAGuardPage(const TextBeforeAGuardPage&) = delete;
+    TextBeforeAGuardPage& operator=(const TextBeforeAGuardPage&) = delete;
+    const char* Text() const { return text_; }
+
+private:
+    char* base_ = nullptr;
+    size_t readable_ = 0;
+    char* text_ = nullptr;
+};
+
+// The paste tells the platform's getter how many more characters it can take,
+// so that the getter may stop there, and itself reads no further than one
+// past them; a full field reads nothing.
+TEST_F(TextInputTest, APasteReadsTheClipboardOnlyAsFarAsTheFieldCanTake)
+{
+    ImGui::GetIO().GetClipboardTextFn = ReadFakeClipboard;
+    gFakeClipboard = FakeClipboard{"xyz"};
+    struct Case {
+        const char* name;
+        const char* text;
+        int size;
+        std::vector<TextStep> select;
+        int reads;
+        size_t room;
+    };
+    const Case cases[] = {
+        {"an empty field", "", 64, {}, 1, 63},
+        {"in place of a selection", "abcdef", 8, SelectCd(), 1, 3},
+        {"a full field", "abcdefg", 8, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gFakeClipboard.Reads = 0;
+        PasteInto(c.text, c.size, c.select);
+        EXPECT_EQ(gFakeClipboard.Reads, c.reads);
+        if (c.reads > 0) {
+            EXPECT_EQ(gFakeClipboard.RoomSeen, c.room);
+        }
+        EXPECT_EQ(gPasteRoom, kUnlimitedPasteRoom) << "the room outlived the paste";
+        Click(ImVec2(5, 5));  // ends the edit
+    }
+
+    // A megabyte of letters that never ends: the 64th is past the room.
+    const TextBeforeAGuardPage endless(1 << 20, 'a');
+    gFakeClipboard.Text = endless.Text();
+    SetText("", 64);
+    Activate();
+    EXPECT_EXIT(
+        {
+            Play({Keys(ImGuiMod_Ctrl | ImGuiKey_V)});
+            std::exit(Text().empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "the paste read the clipboard past what the field can take";
 }
 
 // Malformed bytes decode to U+FFFD, three bytes long: the byte count follows

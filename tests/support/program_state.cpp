@@ -1,5 +1,6 @@
 #include "support/program_state.h"
 
+#include "clipboard_read.h"
 #include "draw_memo.h"
 #include "element_registry.h"
 #include "font_cache.h"
@@ -35,4 +36,5 @@ void ResetProgramState()
     gScrollbarSeekMode = 0;
     gDrawMemoStamps = DrawMemoStamps();
     gDrawMemosBypassed = false;
+    gPasteRoom = kUnlimitedPasteRoom;
 }

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -245,6 +246,53 @@ TEST_F(FramePassTest, AFailedResetIsReportedOnceAndRetriedAtTheLostDevicePace)
         EXPECT_NE(gLogoTexture, nullptr);
         EXPECT_NE(ImGui::GetIO().Fonts->TexID, nullptr);
         EXPECT_EQ(gD3DDevice->TestCooperativeLevel(), D3D_OK);
+    }
+}
+
+// Escape ends the program on the pass that sees it, drawn or not: while the
+// device stays lost, and while its resets keep failing. Waiting for a pass
+// that draws, the program could only be ended from outside.
+TEST_F(FramePassTest, EscapeEndsTheLoopWhileNothingCanBeDrawn)
+{
+    struct Case {
+        const char* Name;
+        bool ResetsFail;
+        const char* WaitingPass;
+        const char* EscapePass;
+    };
+    const Case cases[] = {
+        {"the device stays lost", false, "TestCooperativeLevel@0 Sleep(10)@0", "TestCooperativeLevel@0"},
+        {"resets keep failing", true, "TestCooperativeLevel@0 ResetDevice@0 Sleep(10)@0",
+         "TestCooperativeLevel@0 ResetDevice@0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::optional<HeldTexture> held;
+        if (c.ResetsFail) {
+            held.emplace();
+            ASSERT_NE(held->Texture, nullptr);
+        }
+        const int frames_before = FrameCount();
+        gDeviceLost = true;
+        gDeviceScript.CooperativeLevel = c.ResetsFail ? D3DERR_DEVICENOTRESET : D3DERR_DEVICELOST;
+        EXPECT_TRUE(Pass(Session));
+        EXPECT_EQ(gDeviceScript.Calls, c.WaitingPass);
+
+        keybd_event(VK_ESCAPE, 0, 0, 0);
+        keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+        EXPECT_FALSE(Pass(Session)) << "Escape did not end the loop";
+        EXPECT_TRUE(Session.Quit);
+        EXPECT_EQ(gDeviceScript.Calls, c.EscapePass);
+        EXPECT_TRUE(gDeviceLost);
+        EXPECT_EQ(FrameCount(), frames_before) << "a frame was begun on a device that cannot draw";
+
+        // The device back for what follows.
+        held.reset();
+        Session.Quit = false;
+        gDeviceScript.CooperativeLevel = c.ResetsFail ? D3DERR_DEVICENOTRESET : D3D_OK;
+        EXPECT_TRUE(Pass(Session));
+        EXPECT_FALSE(gDeviceLost);
+        EXPECT_TRUE(MainWindowDrawnInLastFrame());
     }
 }
 
