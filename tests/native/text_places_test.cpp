@@ -58,6 +58,7 @@ constexpr float kFrameTolerance = 0.25f;  // px
 constexpr ImU32 kPopupBg = IM_COL32(16, 18, 24, 255);
 constexpr ImU32 kFrameBg = IM_COL32(18, 22, 30, 255);
 constexpr ImU32 kFrameBorder = IM_COL32(32, 38, 50, 255);
+constexpr ImU32 kGradient = 0;  // a frame filled with more than one colour
 
 // A text where the design puts it: in the box (Min, Max) by its alignment.
 struct PlacedText {
@@ -133,7 +134,7 @@ void ExpectFrames(const char* scene, const std::vector<PlacedFrame>& frames)
         const DrawnFrame* nearest = nullptr;
         float distance = FLT_MAX;
         for (const DrawnFrame& d : drawn) {
-            if (!SameRgb(d.Col, f.Col))
+            if (f.Col == kGradient ? d.OneColour : !d.OneColour || !SameRgb(d.Col, f.Col))
                 continue;
             const float away = std::fabs(d.Box.Min.x - f.Box.Min.x) + std::fabs(d.Box.Min.y - f.Box.Min.y) +
                                std::fabs(d.Box.Max.x - f.Box.Max.x) + std::fabs(d.Box.Max.y - f.Box.Max.y);
@@ -560,7 +561,8 @@ TEST_P(TextPlaces, TheColourEditorsHeaderFieldsAndModeButtonSitWhereTheDesignPut
     const float width = R(220);
     const float inner_right = pos.x + width - R(10);
     const float square = width - 2 * R(10);
-    const float bars_top = pos.y + R(10) + R(35 - 10) + R(10) + square + R(10);
+    const float square_top = R(10) + R(35 - 10) + R(10);
+    const float bars_top = pos.y + square_top + square + R(10);
     // The bars' group reaches 14 below the hue bar, which sits 12 down
     // beside the 30-high picker.
     const float bars_line = std::max(R(12) + R(8) + R(14), R(30));
@@ -576,6 +578,16 @@ TEST_P(TextPlaces, TheColourEditorsHeaderFieldsAndModeButtonSitWhereTheDesignPut
         f.push_back({"colour editor", kPopupBg, ImRect(pos, pos + ImVec2(width, height))});
         f.push_back({"colour editor's header strip", kFrameBg, ImRect(pos, pos + ImVec2(width, R(35)))});
         f.push_back({"picker", kFrameBg, picker});
+        f.push_back({"saturation and value square", kGradient,
+                     ImRect(pos + ImVec2(R(10), square_top), pos + ImVec2(R(10) + square, square_top + square))});
+        // The hue bar 12 below the bars' top, in sixths from and to whole
+        // pixels, each 1 in from the bar's top and bottom.
+        const ImVec2 bar(pos.x + R(10), bars_top + R(12));
+        const float sixth = R(140) / 6;
+        for (int i = 0; i < 6; i++)
+            f.push_back({"a sixth of the hue bar", kGradient,
+                         ImRect(bar.x + std::round(sixth * i), bar.y + R(1), bar.x + std::round(sixth * (i + 1)),
+                                bar.y + R(8) - R(1))});
     };
     const auto mode_button = [&](float left, const char* mode, std::vector<PlacedText>& t,
                                  std::vector<PlacedFrame>& f) {

@@ -109,18 +109,25 @@ inline ImVec2 ClippedTextOrigin(const ImFont* font, ImVec2 min, ImVec2 max, cons
 // A frame as drawn: the box of a shape's outline, and its colour.
 struct DrawnFrame {
     ImRect Box;
-    ImU32 Col;
+    ImU32 Col;       // of its first vertex
+    bool OneColour;  // false for a gradient
 };
 
-// Every shape of the last frame drawn in one colour (any alpha) that samples
-// no glyph, as the box of its outline: a fill's edge, midway across its
-// anti-aliased fringe.
+// Every shape of the last frame that samples no glyph, as the box of its
+// outline: a fill's edge, midway across its anti-aliased fringe.
 inline std::vector<DrawnFrame> DrawnFrames()
 {
     std::vector<DrawnFrame> frames;
     for (const ImDrawList* dl : RenderedLists())
-        for (const DrawnShape& shape : DrawnShapes(dl))
-            if (OfColor(shape, shape.Vertices.front().col))
-                frames.push_back(DrawnFrame{MeasureRoundedRect(shape).Path, shape.Vertices.front().col});
+        for (const DrawnShape& shape : DrawnShapes(dl)) {
+            const ImU32 col = shape.Vertices.front().col;
+            bool glyph = false, one_colour = true;
+            for (const ImDrawVert& v : shape.Vertices) {
+                glyph = glyph || IsGlyph(v);
+                one_colour = one_colour && SameRgb(v.col, col);
+            }
+            if (!glyph)
+                frames.push_back(DrawnFrame{MeasureRoundedRect(shape).Path, col, one_colour});
+        }
     return frames;
 }
