@@ -11,15 +11,17 @@
 // pixels: within 0.01 px of the design's place taken down to a whole pixel.
 // A glyph the kit turns (a chevron) is turned about its own centre, which is
 // compared instead, within 0.01 px. A row is read from the shape that frames
-// it (a track, a button, a field, a card, a popup): its box within 0.25 px,
-// which leaves room for the CPU's estimate in the anti-aliased fringe's
-// normals (thousandths of a pixel) and none for a place half a pixel off.
+// it (a track, a button, a field, a card, a popup, the colour editor's square
+// and hue bar): its box within 0.25 px, which leaves room for the CPU's
+// estimate in the anti-aliased fringe's normals (thousandths of a pixel) and
+// none for a place half a pixel off.
 //
 // Eased places that settle a hair short of their target (a popup's drop, a
 // toast's height) take the value of the widget's own record, with the
 // design's formula applied to it.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,16 +34,12 @@
 #include "element_registry.h"
 #include "embedded_fonts.h"
 #include "font_cache.h"
-#include "kit_card.h"
-#include "kit_colors.h"
 #include "kit_state.h"
 #include "main_window.h"
 #include "notifications.h"
 #include "search_state.h"
-#include "sidebar.h"
 #include "sliders.h"
 #include "text_label.h"
-#include "support/draw_inspect.h"
 #include "support/drawn_places.h"
 #include "support/headless_ui.h"
 #include "support/main_window_scene.h"
@@ -300,8 +298,8 @@ protected:
         }
     }
 
-    // A tree page entry without a group: its ring, its label right of it
-    // and lifted 2 above the item.
+    // A tree page outside a group: its diamond, and its label right of it
+    // and lifted 2 above its 12-high item.
     static void TreePage(const char* label, ImVec2 at, std::vector<PlacedText>& texts)
     {
         const float w = GlyphWidth(10, "L");
@@ -332,7 +330,7 @@ protected:
     }
 
     // A level of the breadcrumb, bottom-aligned on the connector: its glyph
-    // `x` in and its text `gap` after the glyph's width.
+    // `x` into the strip, its text `text_x` in and 2 lower.
     static void BreadcrumbLevel(const char* glyph, float x, const char* text, float text_x,
                                 std::vector<PlacedText>& texts)
     {
@@ -469,9 +467,8 @@ TEST_P(TextPlaces, GroupsTheirPagesAndTheTwoLevelBreadcrumbSitWhereTheDesignPuts
     ExpectFrames("groups", frames);
 }
 
-// The search panel's rows of every kind the program lists, and the popups
-// they open: the dropdown's list and the colour editor in both its modes.
-TEST_P(TextPlaces, SearchRowsAndTheirPopupsSitWhereTheDesignPutsThem)
+// Switches and the dropdown in the search panel, and the dropdown's list.
+TEST_P(TextPlaces, SearchRowsAndTheDropdownsListSitWhereTheDesignPutsThem)
 {
     std::vector<PlacedText> texts;
     std::vector<PlacedFrame> frames;
@@ -516,8 +513,6 @@ TEST_P(TextPlaces, SearchRowsAndTheirPopupsSitWhereTheDesignPutsThem)
     }
     ExpectTexts("dropdown list", texts);
     ExpectFrames("dropdown list", frames);
-    Click(PanelTop() + ImVec2(R(200), R(240)));  // in the panel, off the list: it closes
-    Scene.Frames(30);
 }
 
 // A switch and, below it, the slider.
