@@ -127,11 +127,11 @@ void ExpectTexts(const char* scene, const std::vector<PlacedText>& texts)
 void ExpectFrames(const char* scene, const std::vector<PlacedFrame>& frames)
 {
     SCOPED_TRACE(scene);
-    const std::vector<DrawnFrame> drawn = DrawnFrames();
+    const std::vector<DrawnBox> drawn = DrawnBoxes();
     for (const PlacedFrame& f : frames) {
-        const DrawnFrame* nearest = nullptr;
+        const DrawnBox* nearest = nullptr;
         float distance = FLT_MAX;
-        for (const DrawnFrame& d : drawn) {
+        for (const DrawnBox& d : drawn) {
             if (f.Col == kGradient ? d.OneColour : !d.OneColour || !SameRgb(d.Col, f.Col))
                 continue;
             const float away = std::fabs(d.Box.Min.x - f.Box.Min.x) + std::fabs(d.Box.Min.y - f.Box.Min.y) +

@@ -1,7 +1,7 @@
 // Where the last frame drew its texts and frames, read from the vertices of
 // every list it rendered: a text by its glyphs' places in the atlas, one
-// after another as the library lays a line out; a frame as the box of a
-// shape of one colour.
+// after another as the library lays a line out; a frame as the box of the
+// shape drawn for it.
 #pragma once
 
 #include <cfloat>
@@ -106,8 +106,8 @@ inline ImVec2 ClippedTextOrigin(const ImFont* font, ImVec2 min, ImVec2 max, cons
     return ImVec2(IM_TRUNC(at.x), IM_TRUNC(at.y));
 }
 
-// A frame as drawn: the box of a shape's outline, and its colour.
-struct DrawnFrame {
+// A shape as drawn: the box of its outline, and its colour.
+struct DrawnBox {
     ImRect Box;
     ImU32 Col;       // of its first vertex
     bool OneColour;  // false for a gradient
@@ -115,9 +115,9 @@ struct DrawnFrame {
 
 // Every shape of the last frame that samples no glyph, as the box of its
 // outline: a fill's edge, midway across its anti-aliased fringe.
-inline std::vector<DrawnFrame> DrawnFrames()
+inline std::vector<DrawnBox> DrawnBoxes()
 {
-    std::vector<DrawnFrame> frames;
+    std::vector<DrawnBox> boxes;
     for (const ImDrawList* dl : RenderedLists())
         for (const DrawnShape& shape : DrawnShapes(dl)) {
             const ImU32 col = shape.Vertices.front().col;
@@ -127,7 +127,7 @@ inline std::vector<DrawnFrame> DrawnFrames()
                 one_colour = one_colour && SameRgb(v.col, col);
             }
             if (!glyph)
-                frames.push_back(DrawnFrame{MeasureRoundedRect(shape).Path, col, one_colour});
+                boxes.push_back(DrawnBox{MeasureRoundedRect(shape).Path, col, one_colour});
         }
-    return frames;
+    return boxes;
 }
