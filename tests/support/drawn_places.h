@@ -4,9 +4,6 @@
 // shape drawn for it.
 #pragma once
 
-#include <cfloat>
-#include <cmath>
-#include <string>
 #include <vector>
 
 #include "imgui.h"
