@@ -7,7 +7,6 @@
 #include "kit_card.h"
 #include "kit_child_window.h"
 #include "kit_layout.h"
-#include "kit_metrics.h"
 #include "kit_style.h"
 #include "kit_window.h"
 #include "support/kit_fixture.h"
@@ -198,7 +197,7 @@ TEST_F(KitLayoutTest, CardsAndKitChildrenArePaddedAndCardsNavigateFlattened)
     InHost([](ImGuiWindow*) {
         BeginCard("Tweaks");
         ImGuiWindow* card = ImGui::GetCurrentWindow();
-        EXPECT_EQ(card->WindowPadding, ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)));
+        EXPECT_EQ(card->WindowPadding, ImVec2(15, 15)) << "a card's padding at 100 %";
         EXPECT_TRUE(card->ChildFlags & ImGuiChildFlags_AlwaysUseWindowPadding);
         EXPECT_TRUE(card->Flags & ImGuiWindowFlags_NavFlattened);
         EXPECT_TRUE(card->Flags & ImGuiWindowFlags_NoResize);

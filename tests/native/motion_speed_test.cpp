@@ -130,10 +130,13 @@ ImU32 Table(int entry)
     return Packed((*gKitColorTable)[entry]);
 }
 
-float Red(int entry)
-{
-    return (*gKitColorTable)[entry].x;
-}
+// Where colours move from and to, from the design's colour table: the red of
+// the dimmed text (100, 110, 130), of the text (255, 255, 255), of the
+// frame fill (18, 22, 30), and the accent (0, 122, 255).
+constexpr float kDimRed = 100 / 255.0f;
+constexpr float kTextRed = 1;
+constexpr float kFrameRed = 18 / 255.0f;
+const ImVec4 kAccent(0, 122 / 255.0f, 1, 1);
 
 int RedByte(ImU32 col)
 {
@@ -472,7 +475,6 @@ constexpr ImU32 kToastText = IM_COL32_WHITE;
 
 std::vector<MotionCase> InterfaceCases()
 {
-    const float dim = Red(KitColor_TextDim);
     return {
         // The highlight square glides from the first tab to the second;
         // the target moves after the square has moved in the click's frame.
@@ -603,7 +605,7 @@ std::vector<MotionCase> InterfaceCases()
          }},
         // A chosen entry brightens from the next frame: a page's label, a
         // section's tab (from the dimmed colour toward the accent).
-        {"tree entry brightening", {{Ease::Eased, 16}, dim, 1, {}}, 1, Channel(),
+        {"tree entry brightening", {{Ease::Eased, 16}, kDimRed, kTextRed, {}}, 1, Channel(),
          [](SceneDriver& s, MotionPath&) {
              s.Frames(2);
              const ImVec2 entry = LastTreeEntry();
@@ -611,7 +613,7 @@ std::vector<MotionCase> InterfaceCases()
              s.PressNext(entry);
          },
          [] { return GlyphRed(Rendered("/seb_sections_child_")); }},
-        {"section tab brightening", {{Ease::Eased, 16}, dim, Red(KitColor_Accent), {}}, 1, Channel(),
+        {"section tab brightening", {{Ease::Eased, 16}, kDimRed, kAccent.x, {}}, 1, Channel(),
          [](SceneDriver& s, MotionPath&) { s.PressNext(Tab(1)); },
          []() -> std::optional<float> {
              const std::optional<GlyphQuad> tab = TopQuad(Rendered("/sections_"), IconFont(12), 'B');
@@ -620,7 +622,7 @@ std::vector<MotionCase> InterfaceCases()
         // An opening group: its chevron and title brighten and its mark
         // takes the accent from the frame after the click; so does a page
         // chosen inside it.
-        {"tree group's title brightening", {{Ease::Eased, 16}, dim, 1, {}}, 1, Channel(),
+        {"tree group's title brightening", {{Ease::Eased, 16}, kDimRed, kTextRed, {}}, 1, Channel(),
          [](SceneDriver& s, MotionPath&) {
              ShowOptimize(s);
              s.PressNext(GroupHeader(0));
@@ -629,7 +631,7 @@ std::vector<MotionCase> InterfaceCases()
              const std::optional<GlyphQuad> chevron = TopQuad(Rendered("/seb_sections_child_"), IconFont(5), 'M');
              return chevron ? std::optional<float>(RedByte(chevron->Col)) : std::nullopt;
          }},
-        {"tree group's mark lighting", {{Ease::Eased, 16}, dim, Red(KitColor_Accent), {}}, 1, Channel(),
+        {"tree group's mark lighting", {{Ease::Eased, 16}, kDimRed, kAccent.x, {}}, 1, Channel(),
          [](SceneDriver& s, MotionPath&) {
              ShowOptimize(s);
              s.PressNext(GroupHeader(0));
@@ -638,7 +640,7 @@ std::vector<MotionCase> InterfaceCases()
              const std::optional<GlyphQuad> mark = GroupMark(0);
              return mark ? std::optional<float>(RedByte(mark->Col)) : std::nullopt;
          }},
-        {"tree group's page brightening", {{Ease::Eased, 16}, dim, 1, {}}, 1, Channel(),
+        {"tree group's page brightening", {{Ease::Eased, 16}, kDimRed, kTextRed, {}}, 1, Channel(),
          [](SceneDriver& s, MotionPath&) {
              ShowOptimize(s);
              s.Click(GroupHeader(0));
@@ -664,7 +666,7 @@ std::vector<MotionCase> InterfaceCases()
              return MaxAlphaIn(DropdownList(),
                                Within(gMarks.Box.Min.y, gMarks.Box.Max.y, Shapes(Table(KitColor_FrameBg))));
          }},
-        {"dropdown row's text brightening", {{Ease::Eased, 16}, dim, 1, {}}, 1, Channel(),
+        {"dropdown row's text brightening", {{Ease::Eased, 16}, kDimRed, kTextRed, {}}, 1, Channel(),
          [](SceneDriver& s, MotionPath&) { PressDropdownRow(s, 3); }, [] { return GlyphRed(DropdownList()); }},
         // The colour editor: fading in, sliding down 10 whole pixels below
         // its swatch's cell (the row of the switch before it).
@@ -675,7 +677,7 @@ std::vector<MotionCase> InterfaceCases()
          [] { return PopupDrop(ColorEditor(), PanelControlBottom()); }, 24, 1},
         // A new colour: the bars' handles and the marker glide to it at 20
         // (the accent has full saturation, value and alpha).
-        {"colour editor's hue handle", {{Ease::Eased, 20}, 136 * HueOf((*gKitColorTable)[KitColor_Accent]) + 2,
+        {"colour editor's hue handle", {{Ease::Eased, 20}, 136 * HueOf(kAccent) + 2,
                                         136 * HueOf(kMutedRed) + 2, {}},
          0, Pixels(),
          [](SceneDriver& s, MotionPath&) { OpenEditorThenRecolour(s, kMutedRed); },
@@ -713,7 +715,7 @@ std::vector<MotionCase> InterfaceCases()
              const std::vector<ImDrawVert> knob = SwitchAccent(true);
              return knob.empty() ? std::nullopt : std::optional<float>(MaxAlphaOf(knob));
          }},
-        {"switch label brightening", {{Ease::Eased, 16}, dim, 1, {}}, 0, Channel(),
+        {"switch label brightening", {{Ease::Eased, 16}, kDimRed, kTextRed, {}}, 0, Channel(),
          [](SceneDriver& s, MotionPath&) { PressFirstSwitch(s); },
          []() -> std::optional<float> {
              const std::vector<ImDrawVert> label = VerticesWhere(FirstCard(), [](const ImDrawVert& v) {
@@ -861,7 +863,6 @@ std::optional<float> ModeHalfTextRed(bool right)
 
 std::vector<MotionCase> KeybindCases()
 {
-    const float dim = Red(KitColor_TextDim);
     return {
         // The gear's click is read after the window has moved: it fades in
         // and slides from the row's bottom edge to 10 below it (not scaled),
@@ -876,7 +877,7 @@ std::vector<MotionCase> KeybindCases()
          [](SceneDriver& s, MotionPath&) { PressGear(s); }, [] { return PopupDrop(KeybindWindow(), kRowBottom); },
          24, 1},
         // The gear brightens while the mouse is over it.
-        {"gear brightening", {{Ease::Eased, 16}, dim, 1, {}}, 0, Channel(),
+        {"gear brightening", {{Ease::Eased, 16}, kDimRed, kTextRed, {}}, 0, Channel(),
          [](SceneDriver& s, MotionPath&) {
              RegisterBoundRows(s);
              s.Ui.MoveMouse(kGear);
@@ -910,7 +911,7 @@ std::vector<MotionCase> KeybindCases()
              s.PressNext(ImVec2(gMarks.Box.Max.x - 20, gMarks.Box.GetCenter().y));
          },
          [] { return KeybindAccent(gMarks.Box.Min.y, gMarks.Box.Max.y, -1); }},
-        {"mode's chosen half darkening its text", {{Ease::Eased, 14}, 1, Red(KitColor_FrameBg), {}}, 0, Channel(),
+        {"mode's chosen half darkening its text", {{Ease::Eased, 14}, kTextRed, kFrameRed, {}}, 0, Channel(),
          [](SceneDriver& s, MotionPath&) {
              gMarks.Box = OpenKeybindWindow(s);
              gMarks.Box.TranslateY(40);

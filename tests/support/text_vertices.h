@@ -28,20 +28,28 @@ inline float WholeTextWidth(const ImFont* font, const char* text)
     return std::floor(font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text).x + 0.99999f);
 }
 
-// The vertices of `text` in `font` at its own size, placed in the box
-// (min, max) as the kit's clipped text places it: aligned by `align` with
-// the whole-pixel width, and cut at the box only when it reaches the box's
-// right or bottom edge. Drawn on a list of its own, for comparison.
-inline std::vector<ImDrawVert> ClippedTextVertices(ImFont* font, ImVec2 min, ImVec2 max, ImU32 col, const char* text,
-                                                   ImVec2 align)
+// Where the kit's clipped text puts `text` in `font` at its own size in the
+// box (min, max): aligned by `align` with the whole-pixel width and the
+// font's size as its height, never left of or above the box.
+inline ImVec2 ClippedTextPlace(const ImFont* font, ImVec2 min, ImVec2 max, const char* text, ImVec2 align)
 {
     const ImVec2 size(WholeTextWidth(font, text), font->FontSize);
     ImVec2 at = min;
-    const bool cut = min.x + size.x >= max.x || min.y + size.y >= max.y;
     if (align.x > 0)
         at.x = ImMax(min.x, min.x + (max.x - min.x - size.x) * align.x);
     if (align.y > 0)
         at.y = ImMax(min.y, min.y + (max.y - min.y - size.y) * align.y);
+    return at;
+}
+
+// The vertices of `text` placed in the box (min, max) as the kit's clipped
+// text places it (above), and cut at the box only when it reaches the box's
+// right or bottom edge. Drawn on a list of its own, for comparison.
+inline std::vector<ImDrawVert> ClippedTextVertices(ImFont* font, ImVec2 min, ImVec2 max, ImU32 col, const char* text,
+                                                   ImVec2 align)
+{
+    const bool cut = min.x + WholeTextWidth(font, text) >= max.x || min.y + font->FontSize >= max.y;
+    const ImVec2 at = ClippedTextPlace(font, min, max, text, align);
     ImDrawList dl(ImGui::GetDrawListSharedData());
     dl._ResetForNewFrame();
     dl.PushClipRectFullScreen();

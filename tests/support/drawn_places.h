@@ -1,0 +1,130 @@
+// Where the last frame drew its texts and frames, read from the vertices of
+// every list it rendered: a text by its glyphs' places in the atlas, one
+// after another as the library lays a line out; a frame as the box of the
+// shape drawn for it.
+#pragma once
+
+#include <vector>
+
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "support/motion_measure.h"
+#include "support/shape_measure.h"
+#include "support/text_vertices.h"
+
+// One drawing of a text.
+struct DrawnText {
+    ImVec2 Origin;  // the point the library laid the line out from: its first glyph less the glyph's offset
+    ImVec2 Centre;  // of all its glyphs' corners, which a glyph turned about its own centre keeps
+};
+
+namespace drawn_places_detail {
+
+// The glyphs of `text` that draw a quad, in order.
+inline std::vector<const ImFontGlyph*> InkedGlyphs(const ImFont* font, const char* text)
+{
+    std::vector<const ImFontGlyph*> glyphs;
+    for (const char* s = text; *s != 0;) {
+        unsigned int c = 0;
+        s += ImTextCharFromUtf8(&c, s, nullptr);
+        const ImFontGlyph* glyph = font->FindGlyph(static_cast<ImWchar>(c));
+        if (glyph != nullptr && glyph->Visible)
+            glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+// Whether the quad written from vertex v samples `glyph`: its four corners
+// in the glyph's box in the atlas, in the order the library writes them. A
+// clip rectangle cuts a quad's corners inward and a turn moves them, but
+// neither takes a corner out of the glyph's box.
+inline bool SamplesGlyph(const ImDrawVert* v, const ImFontGlyph* glyph)
+{
+    for (int i = 0; i < 4; i++)
+        if (v[i].uv.x < glyph->U0 || v[i].uv.x > glyph->U1 || v[i].uv.y < glyph->V0 || v[i].uv.y > glyph->V1)
+            return false;
+    return v[0].uv.y == v[1].uv.y && v[1].uv.x == v[2].uv.x && v[2].uv.y == v[3].uv.y && v[3].uv.x == v[0].uv.x &&
+           v[1].uv.x > v[0].uv.x && v[2].uv.y > v[1].uv.y;
+}
+
+// Where the glyph's uncut quad would start, from its first corner: the
+// atlas coordinates run along the quad in step with its corners, so a cut
+// corner tells how far in it was moved.
+inline ImVec2 UncutCorner(const ImDrawVert& first, const ImFontGlyph* glyph)
+{
+    return first.pos - ImVec2((first.uv.x - glyph->U0) / (glyph->U1 - glyph->U0) * (glyph->X1 - glyph->X0),
+                              (first.uv.y - glyph->V0) / (glyph->V1 - glyph->V0) * (glyph->Y1 - glyph->Y0));
+}
+
+}  // namespace drawn_places_detail
+
+// Every place a list draws `text` in `font` at the font's own size.
+inline std::vector<DrawnText> DrawnTexts(const ImDrawList* dl, const ImFont* font, const char* text)
+{
+    namespace d = drawn_places_detail;
+    std::vector<DrawnText> found;
+    const std::vector<const ImFontGlyph*> glyphs = font != nullptr ? d::InkedGlyphs(font, text)
+                                                                   : std::vector<const ImFontGlyph*>();
+    const int n = static_cast<int>(glyphs.size());
+    if (dl == nullptr || n == 0)
+        return found;
+    for (int start = 0; start + 4 * n <= dl->VtxBuffer.Size; start++) {
+        const ImDrawVert* run = dl->VtxBuffer.Data + start;
+        bool same = true;
+        for (int k = 0; k < n && same; k++)
+            same = d::SamplesGlyph(run + 4 * k, glyphs[static_cast<size_t>(k)]);
+        if (!same)
+            continue;
+        ImVec2 sum(0, 0);
+        for (int j = 0; j < 4 * n; j++)
+            sum += run[j].pos;
+        const ImVec2 corner = d::UncutCorner(run[0], glyphs[0]);
+        found.push_back(DrawnText{corner - ImVec2(glyphs[0]->X0, glyphs[0]->Y0), sum / static_cast<float>(4 * n)});
+    }
+    return found;
+}
+
+// Every place any list of the last frame draws `text`.
+inline std::vector<DrawnText> DrawnTexts(const ImFont* font, const char* text)
+{
+    std::vector<DrawnText> found;
+    for (const ImDrawList* dl : RenderedLists())
+        for (const DrawnText& place : DrawnTexts(dl, font, text))
+            found.push_back(place);
+    return found;
+}
+
+// Where the library draws a line that the kit's clipped text puts in the box
+// (min, max): it lays the line out from the whole pixel at or before the
+// place the kit asks for.
+inline ImVec2 ClippedTextOrigin(const ImFont* font, ImVec2 min, ImVec2 max, const char* text, ImVec2 align)
+{
+    const ImVec2 at = ClippedTextPlace(font, min, max, text, align);
+    return ImVec2(IM_TRUNC(at.x), IM_TRUNC(at.y));
+}
+
+// A shape as drawn: the box of its outline, and its colour.
+struct DrawnBox {
+    ImRect Box;
+    ImU32 Col;       // of its first vertex
+    bool OneColour;  // false for a gradient
+};
+
+// Every shape of the last frame that samples no glyph, as the box of its
+// outline: a fill's edge, midway across its anti-aliased fringe.
+inline std::vector<DrawnBox> DrawnBoxes()
+{
+    std::vector<DrawnBox> boxes;
+    for (const ImDrawList* dl : RenderedLists())
+        for (const DrawnShape& shape : DrawnShapes(dl)) {
+            const ImU32 col = shape.Vertices.front().col;
+            bool glyph = false, one_colour = true;
+            for (const ImDrawVert& v : shape.Vertices) {
+                glyph = glyph || IsGlyph(v);
+                one_colour = one_colour && SameRgb(v.col, col);
+            }
+            if (!glyph)
+                boxes.push_back(DrawnBox{MeasureRoundedRect(shape).Path, col, one_colour});
+        }
+    return boxes;
+}
