@@ -898,32 +898,15 @@ std::vector<MotionCase> KeybindCases()
          },
          [] { return KeybindAccent(gMarks.Box.Min.y, gMarks.Box.Max.y, 0); }},
         {"mode's chosen half lighting", {{Ease::Linear, 8}, 0, 1, {}}, 0, Alpha(),
-         [](SceneDriver& s, MotionPath&) {
-             gMarks.Box = OpenKeybindWindow(s);
-             gMarks.Box.TranslateY(40);
-             s.PressNext(ImVec2(gMarks.Box.Max.x - 20, gMarks.Box.GetCenter().y));
-         },
+         PressHold,
          [] { return KeybindAccent(gMarks.Box.Min.y, gMarks.Box.Max.y, +1); }},
         {"mode's other half going dark", {{Ease::Linear, 8}, 1, 0, {}}, 0, Alpha(),
-         [](SceneDriver& s, MotionPath&) {
-             gMarks.Box = OpenKeybindWindow(s);
-             gMarks.Box.TranslateY(40);
-             s.PressNext(ImVec2(gMarks.Box.Max.x - 20, gMarks.Box.GetCenter().y));
-         },
+         PressHold,
          [] { return KeybindAccent(gMarks.Box.Min.y, gMarks.Box.Max.y, -1); }},
         {"mode's chosen half darkening its text", {{Ease::Eased, 14}, kTextRed, kFrameRed, {}}, 0, Channel(),
-         [](SceneDriver& s, MotionPath&) {
-             gMarks.Box = OpenKeybindWindow(s);
-             gMarks.Box.TranslateY(40);
-             s.PressNext(ImVec2(gMarks.Box.Max.x - 20, gMarks.Box.GetCenter().y));
-         },
-         []() -> std::optional<float> {
-             const std::vector<ImDrawVert> hold = VerticesWhere(KeybindWindow(), [](const ImDrawVert& v) {
-                 return IsGlyph(v) && gMarks.Box.Contains(v.pos) && v.pos.x > gMarks.Box.GetCenter().x;
-             });
-             return hold.empty() ? std::nullopt : std::optional<float>(RedByte(hold.front().col));
-         }},
-        {"mode's other half brightening its text", {{Ease::Eased, 14}, Red(KitColor_FrameBg), 1, {}}, 0, Channel(),
+         PressHold,
+         [] { return ModeHalfTextRed(true); }},
+        {"mode's other half brightening its text", {{Ease::Eased, 14}, kFrameRed, kTextRed, {}}, 0, Channel(),
          PressHold, [] { return ModeHalfTextRed(false); }},
     };
 }
