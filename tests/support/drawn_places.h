@@ -34,19 +34,6 @@ inline std::vector<const ImFontGlyph*> InkedGlyphs(const ImFont* font, const cha
     return glyphs;
 }
 
-// Whether the quad written from vertex v samples `glyph`: its four corners
-// in the glyph's box in the atlas, in the order the library writes them. A
-// clip rectangle cuts a quad's corners inward and a turn moves them, but
-// neither takes a corner out of the glyph's box.
-inline bool SamplesGlyph(const ImDrawVert* v, const ImFontGlyph* glyph)
-{
-    for (int i = 0; i < 4; i++)
-        if (v[i].uv.x < glyph->U0 || v[i].uv.x > glyph->U1 || v[i].uv.y < glyph->V0 || v[i].uv.y > glyph->V1)
-            return false;
-    return v[0].uv.y == v[1].uv.y && v[1].uv.x == v[2].uv.x && v[2].uv.y == v[3].uv.y && v[3].uv.x == v[0].uv.x &&
-           v[1].uv.x > v[0].uv.x && v[2].uv.y > v[1].uv.y;
-}
-
 // Where the glyph's uncut quad would start, from its first corner: the
 // atlas coordinates run along the quad in step with its corners, so a cut
 // corner tells how far in it was moved.
@@ -72,7 +59,7 @@ inline std::vector<DrawnText> DrawnTexts(const ImDrawList* dl, const ImFont* fon
         const ImDrawVert* run = dl->VtxBuffer.Data + start;
         bool same = true;
         for (int k = 0; k < n && same; k++)
-            same = d::SamplesGlyph(run + 4 * k, glyphs[static_cast<size_t>(k)]);
+            same = QuadSamplesGlyph(run + 4 * k, glyphs[static_cast<size_t>(k)]);
         if (!same)
             continue;
         ImVec2 sum(0, 0);

@@ -167,6 +167,19 @@ struct GlyphQuad {
     ImU32 Col;
 };
 
+// Whether the four vertices from v are a quad of `glyph`: their atlas
+// coordinates lie in the glyph's box and run as the library writes them. A
+// clip rectangle cuts a quad's corners inward and a turn moves them, but
+// neither takes a corner out of the glyph's box.
+inline bool QuadSamplesGlyph(const ImDrawVert* v, const ImFontGlyph* glyph)
+{
+    for (int i = 0; i < 4; i++)
+        if (v[i].uv.x < glyph->U0 || v[i].uv.x > glyph->U1 || v[i].uv.y < glyph->V0 || v[i].uv.y > glyph->V1)
+            return false;
+    return v[0].uv.y == v[1].uv.y && v[1].uv.x == v[2].uv.x && v[2].uv.y == v[3].uv.y && v[3].uv.x == v[0].uv.x &&
+           v[1].uv.x > v[0].uv.x && v[2].uv.y > v[1].uv.y;
+}
+
 // Every quad of character `c` of `font` in a list: four vertices in a row
 // whose atlas coordinates lie in the glyph's box and run as the library
 // writes them.
@@ -176,15 +189,9 @@ inline std::vector<GlyphQuad> GlyphQuads(const ImDrawList* dl, const ImFont* fon
     const ImFontGlyph* glyph = font == nullptr ? nullptr : font->FindGlyphNoFallback(c);
     if (dl == nullptr || glyph == nullptr)
         return quads;
-    auto inside = [&](const ImDrawVert& v) {
-        return v.uv.x >= glyph->U0 && v.uv.x <= glyph->U1 && v.uv.y >= glyph->V0 && v.uv.y <= glyph->V1;
-    };
     for (int i = 0; i + 3 < dl->VtxBuffer.Size;) {
         const ImDrawVert* v = dl->VtxBuffer.Data + i;
-        const bool quad = inside(v[0]) && inside(v[1]) && inside(v[2]) && inside(v[3]) && v[1].uv.y == v[0].uv.y &&
-                          v[1].uv.x > v[0].uv.x && v[2].uv.x == v[1].uv.x && v[3].uv.x == v[0].uv.x &&
-                          v[3].uv.y == v[2].uv.y && v[2].uv.y > v[1].uv.y;
-        if (!quad) {
+        if (!QuadSamplesGlyph(v, glyph)) {
             i++;
             continue;
         }
