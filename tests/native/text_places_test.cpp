@@ -14,7 +14,10 @@
 // it (a track, a button, a field, a card, a popup, the colour editor's square
 // and hue bar): its box within 0.25 px, which leaves room for the CPU's
 // estimate in the anti-aliased fringe's normals (thousandths of a pixel) and
-// none for a place half a pixel off.
+// none for a place half a pixel off. Lines and outlines (the header's
+// separators, the tree's connectors, the search panel's outline) are read
+// the same way, as their centre lines and thicknesses; a connector as what
+// its clip leaves of it.
 //
 // Eased places that settle a hair short of their target (a popup's drop, a
 // toast's height) take the value of the widget's own record, with the
@@ -56,6 +59,8 @@ constexpr float kFrameTolerance = 0.25f;  // px
 constexpr ImU32 kPopupBg = IM_COL32(16, 18, 24, 255);
 constexpr ImU32 kFrameBg = IM_COL32(18, 22, 30, 255);
 constexpr ImU32 kFrameBorder = IM_COL32(32, 38, 50, 255);
+constexpr ImU32 kBorder = IM_COL32(28, 32, 42, 255);   // the header's separators, the search panel's outline
+constexpr ImU32 kOutline = IM_COL32(40, 48, 64, 255);  // the tree's connectors
 constexpr ImU32 kGradient = 0;  // a frame filled with more than one colour
 
 // A text where the design puts it: in the box (Min, Max) by its alignment.
@@ -73,6 +78,30 @@ struct PlacedFrame {
     std::string Name;
     ImU32 Col;
     ImRect Box;
+};
+
+// A line where the design draws it: its centre line's ends and thickness.
+struct PlacedLine {
+    std::string Name;
+    ImU32 Col;
+    ImVec2 From, To;  // left to right, or top to bottom
+    float Thickness;
+};
+
+// An outline where the design draws it: its centre line's box and thickness.
+struct PlacedOutline {
+    std::string Name;
+    ImU32 Col;
+    ImRect Path;
+    float Thickness;
+};
+
+// A tree connector as its clip leaves it: a stroke down at X, shown from
+// Top, turning into its foot at Y, shown as far right as Right.
+struct PlacedConnector {
+    std::string Name;
+    float X, Top, Y, Right;
+    float Thickness;
 };
 
 ImFont* TextFont()
@@ -95,6 +124,13 @@ std::string Described(ImVec2 v)
 {
     char buf[64];
     ImFormatString(buf, sizeof(buf), "(%g, %g)", v.x, v.y);
+    return buf;
+}
+
+std::string Described(float v)
+{
+    char buf[32];
+    ImFormatString(buf, sizeof(buf), "%g", v);
     return buf;
 }
 
@@ -155,6 +191,111 @@ void ExpectFrames(const char* scene, const std::vector<PlacedFrame>& frames)
     }
 }
 
+// What was drawn nearest to a place, by `away`; null when nothing was (an
+// `away` of FLT_MAX rules a drawing out).
+template <class Drawn, class Away>
+const Drawn* Nearest(const std::vector<Drawn>& drawn, Away away)
+{
+    const Drawn* nearest = nullptr;
+    float distance = FLT_MAX;
+    for (const Drawn& d : drawn) {
+        const float a = away(d);
+        if (a < distance) {
+            distance = a;
+            nearest = &d;
+        }
+    }
+    return nearest;
+}
+
+bool Near(float a, float b)
+{
+    return std::fabs(a - b) <= kFrameTolerance;
+}
+
+bool Near(ImVec2 a, ImVec2 b)
+{
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
+
+void ExpectLines(const char* scene, const std::vector<PlacedLine>& lines)
+{
+    SCOPED_TRACE(scene);
+    const std::vector<DrawnLine> drawn = DrawnLines();
+    for (const PlacedLine& l : lines) {
+        const DrawnLine* d = Nearest(drawn, [&](const DrawnLine& d) {
+            return SameRgb(d.Col, l.Col) ? ImLengthSqr(d.From - l.From) + ImLengthSqr(d.To - l.To) : FLT_MAX;
+        });
+        if (d == nullptr) {
+            ADD_FAILURE() << l.Name << ": no line of its colour drawn";
+            continue;
+        }
+        EXPECT_TRUE(Near(d->From, l.From) && Near(d->To, l.To) && Near(d->Thickness, l.Thickness))
+            << l.Name << ": drawn from " << Described(d->From) << " to " << Described(d->To) << ", "
+            << Described(d->Thickness) << " thick; expected from " << Described(l.From) << " to " << Described(l.To)
+            << ", " << Described(l.Thickness) << " thick";
+    }
+}
+
+void ExpectOutlines(const char* scene, const std::vector<PlacedOutline>& outlines)
+{
+    SCOPED_TRACE(scene);
+    const std::vector<DrawnOutline> drawn = DrawnOutlines();
+    for (const PlacedOutline& o : outlines) {
+        const DrawnOutline* d = Nearest(drawn, [&](const DrawnOutline& d) {
+            return SameRgb(d.Col, o.Col) ? ImLengthSqr(d.Path.Min - o.Path.Min) + ImLengthSqr(d.Path.Max - o.Path.Max)
+                                         : FLT_MAX;
+        });
+        if (d == nullptr) {
+            ADD_FAILURE() << o.Name << ": no outline of its colour drawn";
+            continue;
+        }
+        EXPECT_TRUE(Near(d->Path.Min, o.Path.Min) && Near(d->Path.Max, o.Path.Max) && Near(d->Thickness, o.Thickness))
+            << o.Name << ": drawn from " << Described(d->Path.Min) << " to " << Described(d->Path.Max) << ", "
+            << Described(d->Thickness) << " thick; expected from " << Described(o.Path.Min) << " to "
+            << Described(o.Path.Max) << ", " << Described(o.Thickness) << " thick";
+    }
+}
+
+// What the clip leaves of an outline drawn as a connector: its left and
+// bottom edges, as far as the clip's top and right.
+PlacedConnector Shown(const DrawnOutline& o)
+{
+    const float half = o.Thickness * 0.5f;
+    return {"", o.Path.Min.x, std::max(o.Clip.y, o.Path.Min.y - half), o.Path.Max.y,
+            std::min(o.Clip.z, o.Path.Max.x + half), o.Thickness};
+}
+
+std::string Described(const PlacedConnector& c)
+{
+    char buf[160];
+    ImFormatString(buf, sizeof(buf), "a stroke at x %g shown from y %g, its foot at y %g shown to x %g, %g thick", c.X,
+                   c.Top, c.Y, c.Right, c.Thickness);
+    return buf;
+}
+
+void ExpectConnectors(const char* scene, const std::vector<PlacedConnector>& connectors)
+{
+    SCOPED_TRACE(scene);
+    std::vector<PlacedConnector> drawn;
+    for (const DrawnOutline& o : DrawnOutlines())
+        if (SameRgb(o.Col, kOutline))
+            drawn.push_back(Shown(o));
+    for (const PlacedConnector& c : connectors) {
+        const PlacedConnector* d = Nearest(drawn, [&](const PlacedConnector& d) {
+            return std::fabs(d.X - c.X) + std::fabs(d.Top - c.Top) + std::fabs(d.Y - c.Y) +
+                   std::fabs(d.Right - c.Right);
+        });
+        if (d == nullptr) {
+            ADD_FAILURE() << c.Name << ": no connector drawn";
+            continue;
+        }
+        EXPECT_TRUE(Near(d->X, c.X) && Near(d->Top, c.Top) && Near(d->Y, c.Y) && Near(d->Right, c.Right) &&
+                    Near(d->Thickness, c.Thickness))
+            << c.Name << ": drawn as " << Described(*d) << "; expected as " << Described(c);
+    }
+}
+
 // The one record of a kind, or null when there is none or several.
 template <class T>
 T* OnlyRecord()
@@ -195,6 +336,29 @@ protected:
     static float PageLeft() { return R(60 + 200); }  // the sum is rounded, not its parts
     static ImVec2 WindowSize() { return ImVec2(R(920), R(580)); }
 
+    // Lines and outlines are r(1) thick; one of an odd whole width is drawn
+    // on pixel centres: half a pixel right of and below the points asked
+    // for, half a pixel inside the rectangle asked for.
+    static float Hairline() { return R(1); }
+    static float OnPixels() { return static_cast<int>(Hairline()) % 2 == 1 ? 0.5f : 0.0f; }
+
+    // The header's separators, across the whole window: under the header,
+    // and at the right of the tabs column and of the sub-page column.
+    static std::vector<PlacedLine> HeaderLines()
+    {
+        const ImVec2 o(OnPixels(), OnPixels());
+        const ImVec2 p = kWindow;
+        const ImVec2 size = WindowSize();
+        const float h = HeaderHeight();
+        const float c = PageLeft();
+        return {{"line under the header", kBorder, ImVec2(p.x, p.y + h - 1) + o, ImVec2(p.x + size.x, p.y + h - 1) + o,
+                 Hairline()},
+                {"line right of the tabs column", kBorder, ImVec2(p.x + h - 1, p.y) + o,
+                 ImVec2(p.x + h - 1, p.y + size.y) + o, Hairline()},
+                {"line right of the sub-page column", kBorder, ImVec2(p.x + c - 1, p.y) + o,
+                 ImVec2(p.x + c - 1, p.y + size.y) + o, Hairline()}};
+    }
+
     // The breadcrumb's strip above the page.
     static ImRect Strip()
     {
@@ -209,6 +373,22 @@ protected:
         return HeadingTop() + ImVec2(GlyphWidth(10, "K") + R(15), R(25));
     }
     static float TreeRight() { return kWindow.x + HeaderHeight() + R(200) - R(15); }
+    // The heading's item: 50 and its records, which start 25 below its top.
+    static float HeadingBottom(float records_bottom)
+    {
+        return HeadingTop().y + R(25 + 25) + (records_bottom - RecordsTop().y);
+    }
+
+    // The connector of a heading or a group whose item starts at `top`, under
+    // its glyph `w` wide: an outline from under the glyph to r(gap) above the
+    // item's bottom and r(10) wide, clipped from 1 left of its stroke and
+    // r(16) below the glyph to r(9) right of it, which cuts away its top and
+    // right edges.
+    static PlacedConnector Connector(const char* name, ImVec2 top, float bottom, float w, float gap)
+    {
+        const float cx = top.x + w * 0.5f;
+        return {name, cx + OnPixels(), top.y + w + R(15 + 1), bottom - R(gap) - OnPixels(), cx + R(9), Hairline()};
+    }
 
     // The search field: inside its child's padding at the column's top.
     static ImRect SearchField(float box_width)
@@ -414,6 +594,11 @@ TEST_P(TextPlaces, ThePageItsHeaderTabsTreeAndSearchFieldSitWhereTheDesignPutsTh
 
     ExpectTexts("start", texts);
     ExpectFrames("start", frames);
+    ExpectLines("start", HeaderLines());
+    // The heading's records: two pages 12 high, 17 apart.
+    const float records_bottom = RecordsTop().y + R(12) + R(17) + R(12);
+    ExpectConnectors("start", {Connector("section heading's connector", HeadingTop(), HeadingBottom(records_bottom),
+                                         GlyphWidth(10, "K"), 5)});
 }
 
 // "Optimize": its groups, the last one open, and the two-level breadcrumb
@@ -465,6 +650,13 @@ TEST_P(TextPlaces, GroupsTheirPagesAndTheTwoLevelBreadcrumbSitWhereTheDesignPuts
 
     ExpectTexts("groups", texts);
     ExpectFrames("groups", frames);
+
+    // The open group's item: its strip, 15, then its child of three pages;
+    // the heading's records end with it.
+    const float gaming_bottom = gaming.y + w + R(15) + 3 * R(12) + 2 * R(15);
+    ExpectConnectors("groups", {Connector("section heading's connector", HeadingTop(), HeadingBottom(gaming_bottom),
+                                          GlyphWidth(10, "K"), 5),
+                                Connector("open group's connector", gaming, gaming_bottom, w, 7)});
 }
 
 // Switches and the dropdown in the search panel, and the dropdown's list.
@@ -476,7 +668,11 @@ TEST_P(TextPlaces, SearchRowsAndTheDropdownsListSitWhereTheDesignPutsThem)
     // Three switches, then the dropdown: rows 15 apart.
     Search("sc");
     texts.push_back(Query("sc"));
-    frames.push_back({"search panel", kPopupBg, ImRect(PanelTop(), PanelTop() + ImVec2(R(400), R(255)))});
+    const ImRect panel(PanelTop(), PanelTop() + ImVec2(R(400), R(255)));
+    frames.push_back({"search panel", kPopupBg, panel});
+    const ImVec2 inset(OnPixels(), OnPixels());
+    ExpectOutlines("search panel", {{"search panel's outline", kBorder, ImRect(panel.Min + inset, panel.Max - inset),
+                                 Hairline()}});
     const char* switches[] = {"Enable Hardware GPU Scheduling", "Disable Fullscreen Optimizations",
                               "Game Priority Scheduling"};
     for (int i = 0; i < 3; i++)
