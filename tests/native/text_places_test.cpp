@@ -711,6 +711,27 @@ TEST_P(TextPlaces, SearchRowsAndTheDropdownsListSitWhereTheDesignPutsThem)
     ExpectFrames("dropdown list", frames);
 }
 
+// The search field, typed into through the main window, takes 127
+// characters and refuses the 128th: its buffer holds 127 bytes of text and
+// the terminator. The field shows the end of what it took.
+TEST_P(TextPlaces, TheSearchFieldTakes127CharactersAndRefusesThe128th)
+{
+    const std::string taken = std::string(122, 'a') + "vwxyz";
+    ASSERT_EQ(taken.size(), 127u);
+    Search(taken.c_str());
+    ImGui::GetIO().AddInputCharactersUTF8("Q");
+    Scene.Frames(2);
+    EXPECT_EQ(gSearchState->Query, taken) << "the field took a 128th character";
+    EXPECT_EQ(std::string(gSearchState->Input), taken) << "the field's buffer";
+
+    const ImRect field = SearchField(gSearchState->BoxWidth);
+    const std::vector<DrawnText> end = DrawnTexts(TextFont(), "vwxyz");
+    ASSERT_EQ(end.size(), 1u) << "the end of the typed text, drawn once";
+    EXPECT_TRUE(end.front().Origin.x > field.Min.x && end.front().Origin.x < SearchTextRight(field))
+        << "drawn at " << Described(end.front().Origin) << ", outside the field's text area";
+    EXPECT_TRUE(DrawnTexts(TextFont(), "zQ").empty()) << "the refused character is drawn";
+}
+
 // A switch and, below it, the slider.
 TEST_P(TextPlaces, TheSlidersLabelAndValueSitAboveItsTrack)
 {
