@@ -19,9 +19,12 @@
 // the same way, as their centre lines and thicknesses; a connector as what
 // its clip leaves of it.
 //
-// Eased places that settle a hair short of their target (a popup's drop, a
-// toast's height) take the value of the widget's own record, with the
-// design's formula applied to it.
+// Eased places (a popup's drop, a toast's top) are where the design's easing
+// comes to rest: a float step or so short of its target, since the last
+// steps round away to nothing. Worked out here by the design's rule, that
+// value then goes through the design's formula: the library puts a window
+// on the whole pixel at or before it, so a toast eased toward 20 stands at
+// 19, and a drop of 10 scaled by 1.25 rounds to 12, not 13.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -294,6 +297,20 @@ void ExpectConnectors(const char* scene, const std::vector<PlacedConnector>& con
                     Near(d->Thickness, c.Thickness))
             << c.Name << ": drawn as " << Described(*d) << "; expected as " << Described(c);
     }
+}
+
+// Where a value eased from 0 toward `target` at `speed` by the design's rule
+// comes to rest: once (target - value) x k is below half the float's
+// spacing the value stops moving, a hair short of the target.
+float EasedRest(float target, float speed)
+{
+    MotionPath path{{Ease::Eased, speed}, 0, target, std::nullopt};
+    path.Restart();
+    for (float last = -1; path.Value != last;) {
+        last = path.Value;
+        path.Step();
+    }
+    return path.Value;
 }
 
 // The one record of a kind, or null when there is none or several.
@@ -586,10 +603,11 @@ TEST_P(TextPlaces, ThePageItsHeaderTabsTreeAndSearchFieldSitWhereTheDesignPutsTh
            {"Pro Actions", {}, {"Run All Pro"}}}},
          texts, frames);
 
-    // The toast at (20, its eased height), its text at its window's corner:
-    // the kit's windows are unpadded.
-    const Notification* toast = gNotificationManager->Items.data();
-    const ImVec2 corner(20, IM_TRUNC(toast->Y));
+    // The toast at (20, 20): its top eased toward 20 and at rest a hair
+    // short of it, its window on the whole pixel at or before that; its text
+    // at the window's corner, the kit's windows being unpadded. A toast that
+    // is missing fails as not drawn.
+    const ImVec2 corner(20, IM_TRUNC(EasedRest(20, 8)));
     texts.push_back({"toast", TextFont(), "Settings applied", corner, corner + ImVec2(1000, 1000), ImVec2(0, 0)});
 
     ExpectTexts("start", texts);
@@ -690,12 +708,12 @@ TEST_P(TextPlaces, SearchRowsAndTheDropdownsListSitWhereTheDesignPutsThem)
     ExpectTexts("dropdown", texts);
     ExpectFrames("dropdown", frames);
 
-    // Its list: below the frame by its eased drop, four rows of 30.
+    // Its list: below the frame by its drop of 10, eased and at rest a hair
+    // short of it, then scaled and rounded; four rows of 30.
     Click(ImVec2(item.Min.x + R(40), item.Max.y - R(15)));
     Scene.Frames(40);
-    const DropdownAnim* dropdown = OnlyRecord<DropdownAnim>();
-    ASSERT_NE(dropdown, nullptr);
-    const ImVec2 list(item.Min.x, item.Max.y + R(dropdown->Slide));
+    ASSERT_NE(OnlyRecord<DropdownAnim>(), nullptr);
+    const ImVec2 list(item.Min.x, item.Max.y + R(EasedRest(10, 16)));
     texts.clear();
     frames.clear();
     frames.push_back({"dropdown list", kPopupBg, ImRect(list, list + ImVec2(item.GetWidth(), R(4 * 30)))});
@@ -766,10 +784,11 @@ TEST_P(TextPlaces, TheColourEditorsHeaderFieldsAndModeButtonSitWhereTheDesignPut
     const ColorEditAnim* editor = OnlyRecord<ColorEditAnim>();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->Open);
-    // Centred under the swatch, dropped by its eased slide; the library puts
-    // a window on whole pixels.
+    // Centred under the swatch, dropped by its slide of 10, eased and at
+    // rest a hair short of it, then scaled and rounded; the library puts a
+    // window on whole pixels.
     const ImVec2 pos(IM_TRUNC((slot.Min.x + slot.Max.x) * 0.5f - R(220 * 0.5f)),
-                     IM_TRUNC(slot.Max.y + R(editor->Slide)));
+                     IM_TRUNC(slot.Max.y + R(EasedRest(10, 16))));
     const float width = R(220);
     const float inner_right = pos.x + width - R(10);
     const float square = width - 2 * R(10);
@@ -893,9 +912,10 @@ TEST_P(TextPlaces, TheKeyBindingWindowTextLabelsAndARangeSliderSitWhereTheDesign
     std::vector<PlacedFrame> frames_drawn;
     SwitchRow("Bound", row, texts, frames_drawn);
     texts.push_back({"gear", IconFont(12), "N", gear.Min, gear.Max, ImVec2(0.5f, 0.5f)});
-    // Centred under the gear box, dropped by its eased slide (not scaled);
-    // 170 wide, padded 10, rows 30 high and 10 apart.
-    const ImVec2 pos(IM_TRUNC(gear.GetCenter().x - R(170 * 0.5f)), IM_TRUNC(gear.Max.y + bound->PopupSlide));
+    // Centred under the gear box, dropped by its slide of 10 (not scaled),
+    // eased and at rest a hair short of it, so on the pixel above; 170 wide,
+    // padded 10, rows 30 high and 10 apart.
+    const ImVec2 pos(IM_TRUNC(gear.GetCenter().x - R(170 * 0.5f)), IM_TRUNC(gear.Max.y + EasedRest(10, 16)));
     const ImRect keys(pos + ImVec2(R(10), R(10)), pos + ImVec2(R(170) - R(10), R(10) + R(30)));
     const ImRect modes(keys.Min.x, keys.Max.y + R(10), keys.Max.x, keys.Max.y + R(10) + R(30));
     frames_drawn.push_back({"key-binding window", kPopupBg,
