@@ -14,11 +14,17 @@
 // it (a track, a button, a field, a card, a popup, the colour editor's square
 // and hue bar): its box within 0.25 px, which leaves room for the CPU's
 // estimate in the anti-aliased fringe's normals (thousandths of a pixel) and
-// none for a place half a pixel off.
+// none for a place half a pixel off. Lines and outlines (the header's
+// separators, the tree's connectors, the search panel's outline) are read
+// the same way, as their centre lines and thicknesses; a connector as what
+// its clip leaves of it.
 //
-// Eased places that settle a hair short of their target (a popup's drop, a
-// toast's height) take the value of the widget's own record, with the
-// design's formula applied to it.
+// Eased places (a popup's drop, a toast's top) are where the design's easing
+// comes to rest: a float step or so short of its target, since the last
+// steps round away to nothing. Worked out here by the design's rule, that
+// value then goes through the design's formula: the library puts a window
+// on the whole pixel at or before it, so a toast eased toward 20 stands at
+// 19, and a drop of 10 scaled by 1.25 rounds to 12, not 13.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -56,6 +62,8 @@ constexpr float kFrameTolerance = 0.25f;  // px
 constexpr ImU32 kPopupBg = IM_COL32(16, 18, 24, 255);
 constexpr ImU32 kFrameBg = IM_COL32(18, 22, 30, 255);
 constexpr ImU32 kFrameBorder = IM_COL32(32, 38, 50, 255);
+constexpr ImU32 kBorder = IM_COL32(28, 32, 42, 255);   // the header's separators, the search panel's outline
+constexpr ImU32 kOutline = IM_COL32(40, 48, 64, 255);  // the tree's connectors
 constexpr ImU32 kGradient = 0;  // a frame filled with more than one colour
 
 // A text where the design puts it: in the box (Min, Max) by its alignment.
@@ -73,6 +81,30 @@ struct PlacedFrame {
     std::string Name;
     ImU32 Col;
     ImRect Box;
+};
+
+// A line where the design draws it: its centre line's ends and thickness.
+struct PlacedLine {
+    std::string Name;
+    ImU32 Col;
+    ImVec2 From, To;  // left to right, or top to bottom
+    float Thickness;
+};
+
+// An outline where the design draws it: its centre line's box and thickness.
+struct PlacedOutline {
+    std::string Name;
+    ImU32 Col;
+    ImRect Path;
+    float Thickness;
+};
+
+// A tree connector as its clip leaves it: a stroke down at X, shown from
+// Top, turning into its foot at Y, shown as far right as Right.
+struct PlacedConnector {
+    std::string Name;
+    float X, Top, Y, Right;
+    float Thickness;
 };
 
 ImFont* TextFont()
@@ -95,6 +127,13 @@ std::string Described(ImVec2 v)
 {
     char buf[64];
     ImFormatString(buf, sizeof(buf), "(%g, %g)", v.x, v.y);
+    return buf;
+}
+
+std::string Described(float v)
+{
+    char buf[32];
+    ImFormatString(buf, sizeof(buf), "%g", v);
     return buf;
 }
 
@@ -155,6 +194,125 @@ void ExpectFrames(const char* scene, const std::vector<PlacedFrame>& frames)
     }
 }
 
+// What was drawn nearest to a place, by `away`; null when nothing was (an
+// `away` of FLT_MAX rules a drawing out).
+template <class Drawn, class Away>
+const Drawn* Nearest(const std::vector<Drawn>& drawn, Away away)
+{
+    const Drawn* nearest = nullptr;
+    float distance = FLT_MAX;
+    for (const Drawn& d : drawn) {
+        const float a = away(d);
+        if (a < distance) {
+            distance = a;
+            nearest = &d;
+        }
+    }
+    return nearest;
+}
+
+bool Near(float a, float b)
+{
+    return std::fabs(a - b) <= kFrameTolerance;
+}
+
+bool Near(ImVec2 a, ImVec2 b)
+{
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
+
+void ExpectLines(const char* scene, const std::vector<PlacedLine>& lines)
+{
+    SCOPED_TRACE(scene);
+    const std::vector<DrawnLine> drawn = DrawnLines();
+    for (const PlacedLine& l : lines) {
+        const DrawnLine* d = Nearest(drawn, [&](const DrawnLine& d) {
+            return SameRgb(d.Col, l.Col) ? ImLengthSqr(d.From - l.From) + ImLengthSqr(d.To - l.To) : FLT_MAX;
+        });
+        if (d == nullptr) {
+            ADD_FAILURE() << l.Name << ": no line of its colour drawn";
+            continue;
+        }
+        EXPECT_TRUE(Near(d->From, l.From) && Near(d->To, l.To) && Near(d->Thickness, l.Thickness))
+            << l.Name << ": drawn from " << Described(d->From) << " to " << Described(d->To) << ", "
+            << Described(d->Thickness) << " thick; expected from " << Described(l.From) << " to " << Described(l.To)
+            << ", " << Described(l.Thickness) << " thick";
+    }
+}
+
+void ExpectOutlines(const char* scene, const std::vector<PlacedOutline>& outlines)
+{
+    SCOPED_TRACE(scene);
+    const std::vector<DrawnOutline> drawn = DrawnOutlines();
+    for (const PlacedOutline& o : outlines) {
+        const DrawnOutline* d = Nearest(drawn, [&](const DrawnOutline& d) {
+            return SameRgb(d.Col, o.Col) ? ImLengthSqr(d.Path.Min - o.Path.Min) + ImLengthSqr(d.Path.Max - o.Path.Max)
+                                         : FLT_MAX;
+        });
+        if (d == nullptr) {
+            ADD_FAILURE() << o.Name << ": no outline of its colour drawn";
+            continue;
+        }
+        EXPECT_TRUE(Near(d->Path.Min, o.Path.Min) && Near(d->Path.Max, o.Path.Max) && Near(d->Thickness, o.Thickness))
+            << o.Name << ": drawn from " << Described(d->Path.Min) << " to " << Described(d->Path.Max) << ", "
+            << Described(d->Thickness) << " thick; expected from " << Described(o.Path.Min) << " to "
+            << Described(o.Path.Max) << ", " << Described(o.Thickness) << " thick";
+    }
+}
+
+// What the clip leaves of an outline drawn as a connector: its left and
+// bottom edges, as far as the clip's top and right.
+PlacedConnector Shown(const DrawnOutline& o)
+{
+    const float half = o.Thickness * 0.5f;
+    return {"", o.Path.Min.x, std::max(o.Clip.y, o.Path.Min.y - half), o.Path.Max.y,
+            std::min(o.Clip.z, o.Path.Max.x + half), o.Thickness};
+}
+
+std::string Described(const PlacedConnector& c)
+{
+    char buf[160];
+    ImFormatString(buf, sizeof(buf), "a stroke at x %g shown from y %g, its foot at y %g shown to x %g, %g thick", c.X,
+                   c.Top, c.Y, c.Right, c.Thickness);
+    return buf;
+}
+
+void ExpectConnectors(const char* scene, const std::vector<PlacedConnector>& connectors)
+{
+    SCOPED_TRACE(scene);
+    std::vector<PlacedConnector> drawn;
+    for (const DrawnOutline& o : DrawnOutlines())
+        if (SameRgb(o.Col, kOutline))
+            drawn.push_back(Shown(o));
+    for (const PlacedConnector& c : connectors) {
+        const PlacedConnector* d = Nearest(drawn, [&](const PlacedConnector& d) {
+            return std::fabs(d.X - c.X) + std::fabs(d.Top - c.Top) + std::fabs(d.Y - c.Y) +
+                   std::fabs(d.Right - c.Right);
+        });
+        if (d == nullptr) {
+            ADD_FAILURE() << c.Name << ": no connector drawn";
+            continue;
+        }
+        EXPECT_TRUE(Near(d->X, c.X) && Near(d->Top, c.Top) && Near(d->Y, c.Y) && Near(d->Right, c.Right) &&
+                    Near(d->Thickness, c.Thickness))
+            << c.Name << ": drawn as " << Described(*d) << "; expected as " << Described(c);
+    }
+}
+
+// Where a value eased from 0 toward `target` at `speed` by the design's rule
+// comes to rest: once (target - value) x k is below half the float's
+// spacing the value stops moving, a hair short of the target.
+float EasedRest(float target, float speed)
+{
+    MotionPath path{{Ease::Eased, speed}, 0, target, std::nullopt};
+    path.Restart();
+    for (float last = -1; path.Value != last;) {
+        last = path.Value;
+        path.Step();
+    }
+    return path.Value;
+}
+
 // The one record of a kind, or null when there is none or several.
 template <class T>
 T* OnlyRecord()
@@ -195,6 +353,29 @@ protected:
     static float PageLeft() { return R(60 + 200); }  // the sum is rounded, not its parts
     static ImVec2 WindowSize() { return ImVec2(R(920), R(580)); }
 
+    // Lines and outlines are r(1) thick; one of an odd whole width is drawn
+    // on pixel centres: half a pixel right of and below the points asked
+    // for, half a pixel inside the rectangle asked for.
+    static float Hairline() { return R(1); }
+    static float OnPixels() { return static_cast<int>(Hairline()) % 2 == 1 ? 0.5f : 0.0f; }
+
+    // The header's separators, across the whole window: under the header,
+    // and at the right of the tabs column and of the sub-page column.
+    static std::vector<PlacedLine> HeaderLines()
+    {
+        const ImVec2 o(OnPixels(), OnPixels());
+        const ImVec2 p = kWindow;
+        const ImVec2 size = WindowSize();
+        const float h = HeaderHeight();
+        const float c = PageLeft();
+        return {{"line under the header", kBorder, ImVec2(p.x, p.y + h - 1) + o, ImVec2(p.x + size.x, p.y + h - 1) + o,
+                 Hairline()},
+                {"line right of the tabs column", kBorder, ImVec2(p.x + h - 1, p.y) + o,
+                 ImVec2(p.x + h - 1, p.y + size.y) + o, Hairline()},
+                {"line right of the sub-page column", kBorder, ImVec2(p.x + c - 1, p.y) + o,
+                 ImVec2(p.x + c - 1, p.y + size.y) + o, Hairline()}};
+    }
+
     // The breadcrumb's strip above the page.
     static ImRect Strip()
     {
@@ -209,6 +390,22 @@ protected:
         return HeadingTop() + ImVec2(GlyphWidth(10, "K") + R(15), R(25));
     }
     static float TreeRight() { return kWindow.x + HeaderHeight() + R(200) - R(15); }
+    // The heading's item: 50 and its records, which start 25 below its top.
+    static float HeadingBottom(float records_bottom)
+    {
+        return HeadingTop().y + R(25 + 25) + (records_bottom - RecordsTop().y);
+    }
+
+    // The connector of a heading or a group whose item starts at `top`, under
+    // its glyph `w` wide: an outline from under the glyph to r(gap) above the
+    // item's bottom and r(10) wide, clipped from 1 left of its stroke and
+    // r(16) below the glyph to r(9) right of it, which cuts away its top and
+    // right edges.
+    static PlacedConnector Connector(const char* name, ImVec2 top, float bottom, float w, float gap)
+    {
+        const float cx = top.x + w * 0.5f;
+        return {name, cx + OnPixels(), top.y + w + R(15 + 1), bottom - R(gap) - OnPixels(), cx + R(9), Hairline()};
+    }
 
     // The search field: inside its child's padding at the column's top.
     static ImRect SearchField(float box_width)
@@ -406,14 +603,20 @@ TEST_P(TextPlaces, ThePageItsHeaderTabsTreeAndSearchFieldSitWhereTheDesignPutsTh
            {"Pro Actions", {}, {"Run All Pro"}}}},
          texts, frames);
 
-    // The toast at (20, its eased height), its text at its window's corner:
-    // the kit's windows are unpadded.
-    const Notification* toast = gNotificationManager->Items.data();
-    const ImVec2 corner(20, IM_TRUNC(toast->Y));
+    // The toast at (20, 20): its top eased toward 20 and at rest a hair
+    // short of it, its window on the whole pixel at or before that; its text
+    // at the window's corner, the kit's windows being unpadded. A toast that
+    // is missing fails as not drawn.
+    const ImVec2 corner(20, IM_TRUNC(EasedRest(20, 8)));
     texts.push_back({"toast", TextFont(), "Settings applied", corner, corner + ImVec2(1000, 1000), ImVec2(0, 0)});
 
     ExpectTexts("start", texts);
     ExpectFrames("start", frames);
+    ExpectLines("start", HeaderLines());
+    // The heading's records: two pages 12 high, 17 apart.
+    const float records_bottom = RecordsTop().y + R(12) + R(17) + R(12);
+    ExpectConnectors("start", {Connector("section heading's connector", HeadingTop(), HeadingBottom(records_bottom),
+                                         GlyphWidth(10, "K"), 5)});
 }
 
 // "Optimize": its groups, the last one open, and the two-level breadcrumb
@@ -465,6 +668,13 @@ TEST_P(TextPlaces, GroupsTheirPagesAndTheTwoLevelBreadcrumbSitWhereTheDesignPuts
 
     ExpectTexts("groups", texts);
     ExpectFrames("groups", frames);
+
+    // The open group's item: its strip, 15, then its child of three pages;
+    // the heading's records end with it.
+    const float gaming_bottom = gaming.y + w + R(15) + 3 * R(12) + 2 * R(15);
+    ExpectConnectors("groups", {Connector("section heading's connector", HeadingTop(), HeadingBottom(gaming_bottom),
+                                          GlyphWidth(10, "K"), 5),
+                                Connector("open group's connector", gaming, gaming_bottom, w, 7)});
 }
 
 // Switches and the dropdown in the search panel, and the dropdown's list.
@@ -476,7 +686,11 @@ TEST_P(TextPlaces, SearchRowsAndTheDropdownsListSitWhereTheDesignPutsThem)
     // Three switches, then the dropdown: rows 15 apart.
     Search("sc");
     texts.push_back(Query("sc"));
-    frames.push_back({"search panel", kPopupBg, ImRect(PanelTop(), PanelTop() + ImVec2(R(400), R(255)))});
+    const ImRect panel(PanelTop(), PanelTop() + ImVec2(R(400), R(255)));
+    frames.push_back({"search panel", kPopupBg, panel});
+    const ImVec2 inset(OnPixels(), OnPixels());
+    ExpectOutlines("search panel", {{"search panel's outline", kBorder, ImRect(panel.Min + inset, panel.Max - inset),
+                                 Hairline()}});
     const char* switches[] = {"Enable Hardware GPU Scheduling", "Disable Fullscreen Optimizations",
                               "Game Priority Scheduling"};
     for (int i = 0; i < 3; i++)
@@ -494,12 +708,12 @@ TEST_P(TextPlaces, SearchRowsAndTheDropdownsListSitWhereTheDesignPutsThem)
     ExpectTexts("dropdown", texts);
     ExpectFrames("dropdown", frames);
 
-    // Its list: below the frame by its eased drop, four rows of 30.
+    // Its list: below the frame by its drop of 10, eased and at rest a hair
+    // short of it, then scaled and rounded; four rows of 30.
     Click(ImVec2(item.Min.x + R(40), item.Max.y - R(15)));
     Scene.Frames(40);
-    const DropdownAnim* dropdown = OnlyRecord<DropdownAnim>();
-    ASSERT_NE(dropdown, nullptr);
-    const ImVec2 list(item.Min.x, item.Max.y + R(dropdown->Slide));
+    ASSERT_NE(OnlyRecord<DropdownAnim>(), nullptr);
+    const ImVec2 list(item.Min.x, item.Max.y + R(EasedRest(10, 16)));
     texts.clear();
     frames.clear();
     frames.push_back({"dropdown list", kPopupBg, ImRect(list, list + ImVec2(item.GetWidth(), R(4 * 30)))});
@@ -513,6 +727,27 @@ TEST_P(TextPlaces, SearchRowsAndTheDropdownsListSitWhereTheDesignPutsThem)
     }
     ExpectTexts("dropdown list", texts);
     ExpectFrames("dropdown list", frames);
+}
+
+// The search field, typed into through the main window, takes 127
+// characters and refuses the 128th: its buffer holds 127 bytes of text and
+// the terminator. The field shows the end of what it took.
+TEST_P(TextPlaces, TheSearchFieldTakes127CharactersAndRefusesThe128th)
+{
+    const std::string taken = std::string(122, 'a') + "vwxyz";
+    ASSERT_EQ(taken.size(), 127u);
+    Search(taken.c_str());
+    ImGui::GetIO().AddInputCharactersUTF8("Q");
+    Scene.Frames(2);
+    EXPECT_EQ(gSearchState->Query, taken) << "the field took a 128th character";
+    EXPECT_EQ(std::string(gSearchState->Input), taken) << "the field's buffer";
+
+    const ImRect field = SearchField(gSearchState->BoxWidth);
+    const std::vector<DrawnText> end = DrawnTexts(TextFont(), "vwxyz");
+    ASSERT_EQ(end.size(), 1u) << "the end of the typed text, drawn once";
+    EXPECT_TRUE(end.front().Origin.x > field.Min.x && end.front().Origin.x < SearchTextRight(field))
+        << "drawn at " << Described(end.front().Origin) << ", outside the field's text area";
+    EXPECT_TRUE(DrawnTexts(TextFont(), "zQ").empty()) << "the refused character is drawn";
 }
 
 // A switch and, below it, the slider.
@@ -549,10 +784,11 @@ TEST_P(TextPlaces, TheColourEditorsHeaderFieldsAndModeButtonSitWhereTheDesignPut
     const ColorEditAnim* editor = OnlyRecord<ColorEditAnim>();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->Open);
-    // Centred under the swatch, dropped by its eased slide; the library puts
-    // a window on whole pixels.
+    // Centred under the swatch, dropped by its slide of 10, eased and at
+    // rest a hair short of it, then scaled and rounded; the library puts a
+    // window on whole pixels.
     const ImVec2 pos(IM_TRUNC((slot.Min.x + slot.Max.x) * 0.5f - R(220 * 0.5f)),
-                     IM_TRUNC(slot.Max.y + R(editor->Slide)));
+                     IM_TRUNC(slot.Max.y + R(EasedRest(10, 16))));
     const float width = R(220);
     const float inner_right = pos.x + width - R(10);
     const float square = width - 2 * R(10);
@@ -676,9 +912,10 @@ TEST_P(TextPlaces, TheKeyBindingWindowTextLabelsAndARangeSliderSitWhereTheDesign
     std::vector<PlacedFrame> frames_drawn;
     SwitchRow("Bound", row, texts, frames_drawn);
     texts.push_back({"gear", IconFont(12), "N", gear.Min, gear.Max, ImVec2(0.5f, 0.5f)});
-    // Centred under the gear box, dropped by its eased slide (not scaled);
-    // 170 wide, padded 10, rows 30 high and 10 apart.
-    const ImVec2 pos(IM_TRUNC(gear.GetCenter().x - R(170 * 0.5f)), IM_TRUNC(gear.Max.y + bound->PopupSlide));
+    // Centred under the gear box, dropped by its slide of 10 (not scaled),
+    // eased and at rest a hair short of it, so on the pixel above; 170 wide,
+    // padded 10, rows 30 high and 10 apart.
+    const ImVec2 pos(IM_TRUNC(gear.GetCenter().x - R(170 * 0.5f)), IM_TRUNC(gear.Max.y + EasedRest(10, 16)));
     const ImRect keys(pos + ImVec2(R(10), R(10)), pos + ImVec2(R(170) - R(10), R(10) + R(30)));
     const ImRect modes(keys.Min.x, keys.Max.y + R(10), keys.Max.x, keys.Max.y + R(10) + R(30));
     frames_drawn.push_back({"key-binding window", kPopupBg,

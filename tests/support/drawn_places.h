@@ -115,3 +115,66 @@ inline std::vector<DrawnBox> DrawnBoxes()
         }
     return boxes;
 }
+
+// Whether a vertex samples the atlas's baked line texels: a whole-pixel
+// anti-aliased line or outline is drawn from them, a fill from the white
+// pixel and a glyph from its own box.
+inline bool SamplesLineTexels(const ImDrawVert& v)
+{
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    return !IsGlyph(v) && (v.uv.x != white.x || v.uv.y != white.y);
+}
+
+// A straight line as drawn: the ends of its centre line, left to right or
+// top to bottom, and its thickness.
+struct DrawnLine {
+    ImVec2 From, To;
+    float Thickness;
+    ImU32 Col;
+};
+
+// Every line of the last frame drawn from the line texels: one quad that
+// reaches half the line's thickness and a pixel of fringe to either side of
+// its centre line and no further than its ends. Its thin side is across it.
+inline std::vector<DrawnLine> DrawnLines()
+{
+    std::vector<DrawnLine> lines;
+    for (const ImDrawList* dl : RenderedLists())
+        for (const DrawnShape& shape : DrawnShapes(dl)) {
+            if (shape.Vertices.size() != 4 || !SamplesLineTexels(shape.Vertices.front()))
+                continue;
+            const ImRect& b = shape.Bounds;
+            const ImVec2 c = b.GetCenter();
+            const bool across = b.GetWidth() >= b.GetHeight();
+            lines.push_back(across ? DrawnLine{ImVec2(b.Min.x, c.y), ImVec2(b.Max.x, c.y), b.GetHeight() - 2,
+                                               shape.Vertices.front().col}
+                                   : DrawnLine{ImVec2(c.x, b.Min.y), ImVec2(c.x, b.Max.y), b.GetWidth() - 2,
+                                               shape.Vertices.front().col});
+        }
+    return lines;
+}
+
+// An outline as drawn: the box of its centre line, its thickness, and the
+// clip rectangle it is drawn in, which decides what of it shows.
+struct DrawnOutline {
+    ImRect Path;
+    float Thickness;
+    ImVec4 Clip;
+    ImU32 Col;
+};
+
+// Every closed outline of the last frame drawn from the line texels: like a
+// line, its band reaches half its thickness and a pixel of fringe to either
+// side of its centre line.
+inline std::vector<DrawnOutline> DrawnOutlines()
+{
+    std::vector<DrawnOutline> outlines;
+    for (const ImDrawList* dl : RenderedLists())
+        for (const DrawnShape& shape : DrawnShapes(dl)) {
+            if (shape.Vertices.size() <= 4 || !SamplesLineTexels(shape.Vertices.front()))
+                continue;
+            const MeasuredRect m = MeasureRoundedRect(shape);
+            outlines.push_back(DrawnOutline{m.Path, 2 * (m.Band - 1), shape.Clip, shape.Vertices.front().col});
+        }
+    return outlines;
+}

@@ -19,6 +19,7 @@
 struct DrawnShape {
     std::vector<ImDrawVert> Vertices;
     ImRect Bounds;  // of every vertex, fringe included
+    ImVec4 Clip;    // the clip rectangle of the command that draws it: what of it shows
 };
 
 // The shapes of a list in the order they were drawn: vertices that share a
@@ -28,6 +29,7 @@ inline std::vector<DrawnShape> DrawnShapes(const ImDrawList* dl)
     const int count = dl->VtxBuffer.Size;
     std::vector<int> parent(static_cast<size_t>(count));
     std::iota(parent.begin(), parent.end(), 0);
+    std::vector<ImVec4> clip(static_cast<size_t>(count), ImVec4(-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX));
     const auto root = [&parent](int v) {
         while (parent[v] != v)
             v = parent[v] = parent[parent[v]];
@@ -37,9 +39,14 @@ inline std::vector<DrawnShape> DrawnShapes(const ImDrawList* dl)
         if (cmd.UserCallback != nullptr)
             continue;
         for (unsigned int i = 0; i + 2 < cmd.ElemCount; i += 3) {
-            const int a = root(static_cast<int>(dl->IdxBuffer[cmd.IdxOffset + i] + cmd.VtxOffset));
+            int corner[3];
+            for (int k = 0; k < 3; k++) {
+                corner[k] = static_cast<int>(dl->IdxBuffer[cmd.IdxOffset + i + k] + cmd.VtxOffset);
+                clip[static_cast<size_t>(corner[k])] = cmd.ClipRect;
+            }
+            const int a = root(corner[0]);
             for (int k = 1; k < 3; k++)
-                parent[root(static_cast<int>(dl->IdxBuffer[cmd.IdxOffset + i + k] + cmd.VtxOffset))] = a;
+                parent[root(corner[k])] = a;
         }
     }
     std::vector<DrawnShape> shapes;
@@ -48,7 +55,7 @@ inline std::vector<DrawnShape> DrawnShapes(const ImDrawList* dl)
         int& index = shape_of[root(v)];
         if (index < 0) {
             index = static_cast<int>(shapes.size());
-            shapes.push_back(DrawnShape{{}, ImRect(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX))});
+            shapes.push_back(DrawnShape{{}, ImRect(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX)), clip[v]});
         }
         shapes[index].Vertices.push_back(dl->VtxBuffer[v]);
         shapes[index].Bounds.Add(dl->VtxBuffer[v].pos);
