@@ -333,14 +333,7 @@ TEST_F(ColorEditTest, ASlowFrameAfterATabStillMovesOneField)
     OpenAndSettle();
     Click(OnAlphaRowField(0));
     const auto tab = [this](float next_frame) {
-        Ui.Key(ImGuiKey_Tab, true);
-        ImGui::GetIO().AddInputCharacter('\t');
-        Ui.Key(ImGuiKey_Tab, false);
-        Frame();
-        const float usual = Ui.DeltaTime;
-        Ui.DeltaTime = next_frame;
-        Frame();
-        Ui.DeltaTime = usual;
+        WindowsTaps(Ui, ImGuiKey_Tab, '\t', next_frame, [this] { Frame(); });
         Frames(2);
     };
     Play({Keys(ImGuiMod_Ctrl | ImGuiKey_A), Type("12")});

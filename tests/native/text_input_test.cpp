@@ -212,17 +212,18 @@ TEST_F(TextInputTest, ATapActsOnceHoweverLongTheNextFrame)
         unsigned int typed;  // the character Windows makes of the tap; 0 for none
         const char* expected;
         const char* clipboard;  // after the tap
-        int taps = 1;           // queued together
+        const char* after = "";  // typed once the tap has played
+        int taps = 1;            // queued together
     };
     const ImGuiKeyChord ctrl = ImGuiMod_Ctrl;
     const Case cases[] = {
         {"Backspace", {}, ImGuiKey_Backspace, 0x08, "abcde", "xy"},
-        {"Backspace twice", {}, ImGuiKey_Backspace, 0x08, "abcd", "xy", 2},
+        {"Backspace twice", {}, ImGuiKey_Backspace, 0x08, "abcd", "xy", "", 2},
         {"Ctrl+V", {}, ctrl | ImGuiKey_V, 0x16, "abcdefxy", "xy"},
         {"Ctrl+X of a selection", SelectCd(), ctrl | ImGuiKey_X, 0x18, "abef", "cd"},
         {"Ctrl+Z after two letters", {Type("g"), Type("h")}, ctrl | ImGuiKey_Z, 0x1A, "abcdefg", "xy"},
         {"Delete at home", {Keys(ImGuiKey_Home)}, ImGuiKey_Delete, 0, "bcdef", "xy"},
-        {"Shift+Left", {}, ImGuiMod_Shift | ImGuiKey_LeftArrow, 0, "abcdeX", "xy"},
+        {"Shift+Left, then a letter", {}, ImGuiMod_Shift | ImGuiKey_LeftArrow, 0, "abcdeX", "xy", "X"},
     };
     for (const float next_frame : {Ui.DeltaTime, 0.5f}) {
         for (const Case& c : cases) {
@@ -231,23 +232,9 @@ TEST_F(TextInputTest, ATapActsOnceHoweverLongTheNextFrame)
             Activate();
             Play({Clip("xy")});
             Play(c.before);
-            const ImGuiKey key = static_cast<ImGuiKey>(c.chord & ~ImGuiMod_Mask_);
-            for (int i = 0; i < c.taps; i++) {
-                SetModifiers(Ui, c.chord, true);
-                Ui.Key(key, true);
-                if (c.typed != 0)
-                    ImGui::GetIO().AddInputCharacter(c.typed);
-                Ui.Key(key, false);
-                SetModifiers(Ui, c.chord, false);
-            }
-            Frame();
-            const float usual = Ui.DeltaTime;
-            Ui.DeltaTime = next_frame;
-            Frame();
-            Ui.DeltaTime = usual;
+            WindowsTaps(Ui, c.chord, c.typed, next_frame, [this] { Frame(); }, c.taps);
             Frames(3);
-            if (key == ImGuiKey_LeftArrow)
-                Play({Type("X")});  // over the one character selected
+            Play({Type(c.after)});
             EXPECT_EQ(Text(), c.expected);
             EXPECT_STREQ(ImGui::GetClipboardText(), c.clipboard);
             Click(ImVec2(5, 5));  // ends the edit
