@@ -6,6 +6,7 @@
 #include "imgui.h"
 #include "imgui_impl_dx9.h"
 #include "imgui_impl_win32.h"
+#include "key_releases.h"
 #include "main_window.h"
 #include "ui_state.h"
 
@@ -159,6 +160,15 @@ bool FramePass(AppSession& session)
     ImGui_ImplDX9_NewFrame();
     ImGui_ImplWin32_NewFrame();
     FeedCursorWhileUnfocused(session.Window);
+    // The frame counts a key as held for the whole time since the last one:
+    // a release that came during a stall since the first pump (a reset, an
+    // atlas rebuild) must reach it, and one queued behind a character must
+    // come first, or a slow pass repeats a tap.
+    if (PumpMessages()) {
+        session.Quit = true;
+        return false;
+    }
+    BringKeyReleasesForward();
     ImGui::NewFrame();
     RenderMainWindow();
 

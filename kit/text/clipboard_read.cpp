@@ -32,9 +32,12 @@ bool IsLowSurrogate(unsigned int unit)
 void ClipboardTextToUtf8(const ImWchar16* units, size_t count, size_t room, ImVector<char>& out)
 {
     out.resize(0);
+    const bool keep_refused = room == kUnlimitedPasteRoom;
     size_t taken = 0;
     for (size_t i = 0; i < count && units[i] != 0 && taken <= room;) {
         unsigned int c = units[i++];
+        if (c < kFirstFieldChar && !keep_refused)
+            continue;
         if (IsHighSurrogate(c) && i < count && IsLowSurrogate(units[i]))
             c = kFirstAbovePlaneZero + ((c - kHighSurrogateFirst) << kSurrogateBits) + (units[i++] - kLowSurrogateFirst);
         else if (IsSurrogate(c))

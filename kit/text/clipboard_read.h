@@ -22,8 +22,10 @@ constexpr size_t kUnlimitedPasteRoom = SIZE_MAX;
 extern size_t gPasteRoom;
 
 // Replaces `out` with the UTF-8 form of the UTF-16 text `units`, read up to
-// its first NUL or `count` units, and ends it with a NUL. Stops after the
-// character that takes the number of characters from kFirstFieldChar up past
-// `room`. A surrogate without its other half becomes U+FFFD, as it does in
-// Windows' own conversion.
+// its first NUL or `count` units, and ends it with a NUL. A surrogate without
+// its other half becomes U+FFFD, as it does in Windows' own conversion. With
+// a room (not kUnlimitedPasteRoom), the characters below kFirstFieldChar,
+// which the paste drops anyway, are left out, so that however many there are
+// they cost a scan, and the text stops after the character that takes its
+// length past `room`.
 void ClipboardTextToUtf8(const ImWchar16* units, size_t count, size_t room, ImVector<char>& out);

@@ -1,7 +1,7 @@
 // A paste's reading of arbitrary UTF-16 clipboard text: never past the
 // block it is given, always well-formed UTF-8 ending in one NUL, and with a
-// room the whole text's start, stopped exactly at the character that takes
-// the count of characters a field takes past the room.
+// room the start of the whole text without its characters below U+0020,
+// stopped exactly at the character that takes the count past the room.
 //
 // Input: [room, 255 meaning none] then the clipboard's units, two bytes each
 // (low byte first); the block holds exactly those units, NULs included.
@@ -83,11 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ClipboardTextToUtf8(units.data(), count, room, read);
     CheckedTakenCount(whole);
     const size_t taken = CheckedTakenCount(read);
-    if (read.Size > whole.Size || std::memcmp(read.Data, whole.Data, static_cast<size_t>(read.Size - 1)) != 0)
-        Fail("what a paste reads is not the start of the whole text");
+    // In UTF-8 a byte below 0x20 is always a character of its own.
+    ImVector<char> taken_whole;
+    for (int i = 0; i < whole.Size; i++)
+        if (room == kUnlimitedPasteRoom || static_cast<unsigned char>(whole.Data[i]) >= kFirstFieldChar ||
+            whole.Data[i] == '\0')
+            taken_whole.push_back(whole.Data[i]);
+    if (read.Size > taken_whole.Size ||
+        std::memcmp(read.Data, taken_whole.Data, static_cast<size_t>(read.Size - 1)) != 0)
+        Fail("what a paste reads is not the start of the text it takes");
     if (taken > room && taken - room > 1)
         Fail("read on after the count passed the room");
-    if (read.Size < whole.Size && taken != room + 1)
+    if (read.Size < taken_whole.Size && taken != room + 1)
         Fail("stopped before the count passed the room");
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "font_atlas.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "key_releases.h"
 #include "main_window.h"
 #include "monkey_checks.h"
 #include "monkey_heap.h"
@@ -227,6 +228,7 @@ void RunFrame(const MonkeyRegistryShape* shape)
 {
     if (gUiState->Kit.FontsDirty)
         RebuildFontAtlas();
+    BringKeyReleasesForward();
     ImGui::NewFrame();
     RenderMainWindow();
     if (const char* broken = CheckFrameStacks())

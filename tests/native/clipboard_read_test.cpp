@@ -39,11 +39,14 @@ TEST(ClipboardRead, ConvertsToUtf8AndStopsOnceNoMoreCanFit)
         {"an empty block", {}, 0, kAll, ""},
         {"past the room by one", Units("abcdef"), 6, 2, "abc"},
         {"room 0", Units("ab"), 2, 0, "a"},
-        {"control characters cost nothing", Units("\n\na\r\nb\tc\nd"), 10, 2, "\n\na\r\nb\tc"},
+        {"control characters are kept without a room", Units("a\r\nb\t\x01"), 6, kAll, "a\r\nb\t\x01"},
+        {"control characters are left out with a room", Units("\n\na\r\nb\tc\nd"), 10, 2, "abc"},
+        {"line breaks, then the text", Units("\r\n\r\n\nabc"), 8, 127, "abc"},
+        {"a high half before a line break", {0xD83D, '\n', 'a'}, 3, 5, "\xEF\xBF\xBD" "a"},
         {"a pair counts once", {0xD83D, 0xDE00, 0xD83D, 0xDE00, 0xD83D, 0xDE00}, 6, 1,
          "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
         {"three bytes count once", {0x20AC, 0x20AC, 0x20AC}, 3, 1, "\xE2\x82\xAC\xE2\x82\xAC"},
-        {"the text ends within the room", Units("ab\n"), 3, 2, "ab\n"},
+        {"the text ends within the room", Units("ab\n"), 3, 2, "ab"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -324,6 +324,28 @@ TEST_F(ColorEditTest, TabAndShiftTabCarryTheEditAcrossTheChannelFieldsWithTheirT
     ExpectColor(Color(), ImVec4(30 / 255.0f, 20 / 255.0f, 0, 0.5f), "back to R 30, on to alpha 50");
 }
 
+// Tab taps as Windows sends them (the press, the Tab character, the
+// release, queued together), the frame after the first one slow: each Tab
+// moves on one field, so every number lands where it was typed.
+TEST_F(ColorEditTest, ASlowFrameAfterATabStillMovesOneField)
+{
+    Color() = ImVec4(0, 0, 0, 1);
+    OpenAndSettle();
+    Click(OnAlphaRowField(0));
+    const auto tab = [this](float next_frame) {
+        WindowsTaps(Ui, ImGuiKey_Tab, '\t', next_frame, [this] { Frame(); });
+        Frames(2);
+    };
+    Play({Keys(ImGuiMod_Ctrl | ImGuiKey_A), Type("12")});
+    tab(0.5f);
+    EXPECT_TRUE(EditingAllOf("g_col", "0"));
+    Play({Type("34")});
+    tab(Ui.DeltaTime);
+    Play({Type("56"), Keys(ImGuiKey_Enter)});
+    Frame();
+    ExpectColor(Color(), ImVec4(12 / 255.0f, 34 / 255.0f, 56 / 255.0f, 1), "12, Tab, 34, Tab, 56");
+}
+
 // Tab from the last field and Shift+Tab from the first leave the fields: the
 // edit ends, keeping what was typed, and further typing edits nothing. The
 // one hexadecimal field is first and last.

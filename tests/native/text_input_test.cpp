@@ -198,6 +198,65 @@ TEST_F(TextInputTest, KeyboardEditing)
     }
 }
 
+// A tap as Windows sends it: the key's press, the control character the tap
+// types (if any) and its release are queued before one frame. Whatever the
+// next frame's length, the tap acts once: a slow frame must not count as the
+// key held past its repeat delay, also when the library holds the release
+// back behind the character.
+TEST_F(TextInputTest, ATapActsOnceHoweverLongTheNextFrame)
+{
+    struct Case {
+        const char* name;
+        std::vector<TextStep> before;
+        ImGuiKeyChord chord;
+        unsigned int typed;  // the character Windows makes of the tap; 0 for none
+        const char* expected;
+        const char* clipboard;  // after the tap
+        const char* after = "";  // typed once the tap has played
+        int taps = 1;            // queued together
+    };
+    const ImGuiKeyChord ctrl = ImGuiMod_Ctrl;
+    const Case cases[] = {
+        {"Backspace", {}, ImGuiKey_Backspace, 0x08, "abcde", "xy"},
+        {"Backspace twice", {}, ImGuiKey_Backspace, 0x08, "abcd", "xy", "", 2},
+        {"Ctrl+V", {}, ctrl | ImGuiKey_V, 0x16, "abcdefxy", "xy"},
+        {"Ctrl+X of a selection", SelectCd(), ctrl | ImGuiKey_X, 0x18, "abef", "cd"},
+        {"Ctrl+Z after two letters", {Type("g"), Type("h")}, ctrl | ImGuiKey_Z, 0x1A, "abcdefg", "xy"},
+        {"Delete at home", {Keys(ImGuiKey_Home)}, ImGuiKey_Delete, 0, "bcdef", "xy"},
+        {"Shift+Left, then a letter", {}, ImGuiMod_Shift | ImGuiKey_LeftArrow, 0, "abcdeX", "xy", "X"},
+    };
+    for (const float next_frame : {Ui.DeltaTime, 0.5f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", the next frame " << next_frame << " s");
+            SetText("abcdef", 64);
+            Activate();
+            Play({Clip("xy")});
+            Play(c.before);
+            WindowsTaps(Ui, c.chord, c.typed, next_frame, [this] { Frame(); }, c.taps);
+            Frames(3);
+            Play({Type(c.after)});
+            EXPECT_EQ(Text(), c.expected);
+            EXPECT_STREQ(ImGui::GetClipboardText(), c.clipboard);
+            Click(ImVec2(5, 5));  // ends the edit
+        }
+    }
+}
+
+// A key held down repeats as the library has it: at 60 frames a second, held
+// for 36 frames (0.6 s), Backspace acts once and then, after the 0.275 s
+// delay, every 0.05 s: 8 times.
+TEST_F(TextInputTest, AHeldKeyRepeatsAtTheLibrarysRate)
+{
+    SetText("abcdefghijklmnop", 64);
+    Activate();
+    Ui.Key(ImGuiKey_Backspace, true);
+    ImGui::GetIO().AddInputCharacter(0x08);
+    Frames(36);
+    Ui.Key(ImGuiKey_Backspace, false);
+    Frames(3);
+    EXPECT_EQ(Text(), "abcdefgh");
+}
+
 TEST_F(TextInputTest, AFullBufferTakesNothingMore)
 {
     SetText("", 5);  // four bytes of text

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "font_atlas.h"
+#include "key_releases.h"
 #include "kit_style.h"
 #include "ui_state.h"
 
@@ -42,6 +43,7 @@ void HeadlessUi::BeginFrame()
     if (gKitState->FontsDirty)
         RebuildFontAtlas();
     ImGui::GetIO().DeltaTime = DeltaTime;
+    BringKeyReleasesForward();  // as the frame loop does
     ImGui::NewFrame();
 }
 

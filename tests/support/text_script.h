@@ -82,6 +82,28 @@ inline void SetModifiers(HeadlessUi& ui, ImGuiKeyChord chord, bool down)
             ui.Key(mod, down);
 }
 
+// A key tapped `taps` times as Windows sends it: each press (modifiers
+// first), the character it types (0 for none) and the release, all queued
+// before one frame; the frame after that one lasts `next_frame` seconds.
+inline void WindowsTaps(HeadlessUi& ui, ImGuiKeyChord chord, unsigned int typed, float next_frame,
+                        const std::function<void()>& frame, int taps = 1)
+{
+    const ImGuiKey key = static_cast<ImGuiKey>(chord & ~ImGuiMod_Mask_);
+    for (int i = 0; i < taps; i++) {
+        SetModifiers(ui, chord, true);
+        ui.Key(key, true);
+        if (typed != 0)
+            ImGui::GetIO().AddInputCharacter(typed);
+        ui.Key(key, false);
+        SetModifiers(ui, chord, false);
+    }
+    frame();
+    const float usual = ui.DeltaTime;
+    ui.DeltaTime = next_frame;
+    frame();
+    ui.DeltaTime = usual;
+}
+
 // Frames without input long enough that the next press starts a new click
 // instead of adding to the last one.
 inline void OutlastDoubleClick(HeadlessUi& ui, const std::function<void()>& frame)

@@ -9,6 +9,7 @@
 #include "clipboard_read.h"
 #include "clipboard_text.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 #include "win32/session_fixture.h"
 
 namespace {
@@ -101,7 +102,8 @@ TEST_F(ClipboardTextTest, ReadsTheTextAsTheLibrarysOwnGetterDoes)
 }
 
 // A paste with room for 127 more characters makes 128 of a 64 MiB
-// clipboard's characters into UTF-8, not 64 million.
+// clipboard's characters into UTF-8, not 64 million, and leaves out the line
+// breaks among them, which it would drop anyway.
 TEST_F(ClipboardTextTest, A64MiBClipboardIsReadOnlyAsFarAsAPasteCanTake)
 {
     constexpr size_t kUnits = size_t(64) << 20;
@@ -114,10 +116,31 @@ TEST_F(ClipboardTextTest, A64MiBClipboardIsReadOnlyAsFarAsAPasteCanTake)
     gPasteRoom = kUnlimitedPasteRoom;
     EmptyTheClipboard();
     ASSERT_NE(text, nullptr);
-    // 128 letters and the two newlines among them.
-    EXPECT_EQ(std::strlen(text), 130u) << "bytes made from the clipboard";
+    EXPECT_EQ(std::strlen(text), 128u) << "bytes made from the clipboard";
     const std::string start(text, 64);
-    EXPECT_EQ(start, std::string("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijk\n"));
+    EXPECT_EQ(start, std::string("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijkm"));
+}
+
+// A clipboard of 64 MiB of line breaks before "abc" gives a paste "abc",
+// without making a byte of the line breaks.
+TEST_F(ClipboardTextTest, ThePasteGetsNoCharacterItWouldDrop)
+{
+    constexpr size_t kBreaks = size_t(64) << 20;
+    ASSERT_TRUE(SetClipboardUnits(kBreaks + 3, [](wchar_t* units) {
+        for (size_t i = 0; i < kBreaks; i++)
+            units[i] = i % 2 == 0 ? L'\r' : L'\n';
+        units[kBreaks] = L'a';
+        units[kBreaks + 1] = L'b';
+        units[kBreaks + 2] = L'c';
+    }));
+    GImGui->ClipboardHandlerData.clear();
+    gPasteRoom = 127;
+    const char* text = ImGui::GetClipboardText();
+    gPasteRoom = kUnlimitedPasteRoom;
+    EmptyTheClipboard();
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "abc");
+    EXPECT_LT(GImGui->ClipboardHandlerData.Capacity, 4096) << "the line breaks were made into UTF-8";
 }
 
 }  // namespace

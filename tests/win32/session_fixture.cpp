@@ -38,6 +38,8 @@ static void ScriptedResetDevice()
 {
     Record("ResetDevice");
     kRealFrameLoopCalls.ResetDevice();
+    if (gDeviceScript.DuringReset != nullptr)
+        gDeviceScript.DuringReset();
     EXPECT_EQ(gLogoTexture, nullptr) << "a default-pool texture outlived the reset";
 }
 

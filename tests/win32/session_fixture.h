@@ -17,6 +17,7 @@ struct DeviceScript {
     HRESULT PresentResult = D3D_OK;
     std::string Calls;
     int FrameAtPassStart = 0;
+    void (*DuringReset)() = nullptr;  // what else happens while the device resets
 };
 
 extern DeviceScript gDeviceScript;
