@@ -531,6 +531,29 @@ TEST_P(SearchOverlayScaled, ANewQuerysMatchesShowFromTheTopOfThePanelWithTheMous
 INSTANTIATE_TEST_SUITE_P(Scales, SearchOverlayScaled, testing::Values(100, 125, 150),
                          [](const testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param); });
 
+// The overlay reopened on the query it listed shows that list where it was
+// left; only a new query starts at the top.
+TEST_F(SearchOverlayTest, TheSameQueryReopenedKeepsItsListWhereItWasLeft)
+{
+    Click(kField);
+    Type("a");
+    Frames(30);
+    Ui.MoveMouse(kInPanel);
+    Frames(1);
+    Ui.Wheel(0, -5);
+    Frames(90);
+    ASSERT_NE(Panel(), nullptr);
+    const float left_at = Panel()->Scroll.y;
+    ASSERT_GT(left_at, 0);
+    Click(kOutside);
+    Frames(60);
+    ASSERT_EQ(Search().Alpha, 0.0f) << "the overlay closed";
+    Click(kField);
+    Frames(30);
+    ASSERT_EQ(Search().Query, "a");
+    EXPECT_EQ(Panel()->Scroll.y, left_at);
+}
+
 // The groups of the sub-page tree, open or not, by record.
 std::map<ImGuiID, bool> GroupsOpen()
 {
