@@ -144,8 +144,8 @@ void KitScrollWindowToTop(ImGuiWindow* window)
     window->ScrollTarget = ImVec2(FLT_MAX, FLT_MAX);  // an old target would carry the view off again
     WindowAnim& anim = KitWindowAnim(window);
     anim.ScrollY = 0.0f;
-    // Clamped, as a new window starts: a record left mid-bounce (the mouse
-    // went while the view passed an end) would let the first wheel turn pass
-    // an end of the new content, even content with nothing to scroll.
+    // Clamped, as a new window starts: with a record left mid-bounce (the
+    // mouse went while the view passed an end), the first wheel turn past an
+    // end of the new content would pass it by the margin, not stop there.
     anim.ClampScroll = true;
 }
