@@ -1,5 +1,6 @@
 #include "search_overlay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <variant>
@@ -26,12 +27,32 @@
 
 namespace {
 
+// The query the panel listed when it was last drawn; the query is a copy of
+// the field's buffer, so it fits.
+struct ListedQuery {
+    char Text[sizeof(SearchState::Input)] = {};
+    size_t Length = 0;
+
+    // Notes the query listed now; true when it differs from the last one.
+    bool Change(std::string_view query)
+    {
+        if (query == std::string_view(Text, Length))
+            return false;
+        IM_ASSERT(query.size() <= sizeof(Text));
+        Length = std::min(query.size(), sizeof(Text));
+        std::memcpy(Text, query.data(), Length);
+        return true;
+    }
+};
+
 // What the overlay drew last, for frames that draw it again unchanged.
 struct OverlayMemos {
     DrawMemo Dimming;
     DrawMemo PanelBorder;
+    ListedQuery Listed;
 };
 
+constexpr const char* kPanelName = "search content";
 constexpr float kClosedBoxWidth = 170;
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoMove;
 static_assert(kPanelFlags == 4);
@@ -132,7 +153,13 @@ void DrawPanel(SearchState& state, const ImGuiWindow* dimming, OverlayMemos& mem
 
     ImGui::SetCursorScreenPos(dimming->Pos - dimming->Scroll +
                               ImVec2(KitScaled(ui.HeaderHeight + KitMetricBase(KitMetric_SubColumnPaddingX)), KitScaled(ui.HeaderHeight)));
-    BeginKitChild("search content", ImVec2(KitScaled(state.PanelWidth), KitScaled(state.PanelHeight)),
+    // A new query's list starts at its top. The panel's content changes while
+    // the mouse is on the field, and a kit window the mouse is not over keeps
+    // its scroll: the old list's would leave the new matches out of view. The
+    // same query reopened keeps the list where it was left.
+    if (memos.Listed.Change(state.Query))
+        KitScrollChildToTop(kPanelName);
+    BeginKitChild(kPanelName, ImVec2(KitScaled(state.PanelWidth), KitScaled(state.PanelHeight)),
                   ImVec2(KitMetric(KitMetric_CardPaddingX), KitMetric(KitMetric_CardPaddingY)),
                   ImVec2(KitMetric(KitMetric_CardSpacingX), KitMetric(KitMetric_CardSpacingY)), kPanelFlags);
     ImGuiWindow* panel = ImGui::GetCurrentWindow();

@@ -204,6 +204,14 @@ void KitEndChild()
     g.LogLinePosY = -FLT_MAX;  // the log starts a new line after the child
 }
 
+void KitScrollChildToTop(std::string_view label)
+{
+    ImGuiWindow* parent = ImGui::GetCurrentWindow();
+    const ImGuiID id = parent->GetID(label.data());
+    if (ImGuiWindow* child = FindChildWindow(parent, id, ChildWindowName(parent, label.data(), id)))
+        KitScrollWindowToTop(child);
+}
+
 void BeginKitChild(std::string_view label, const ImVec2& size, const ImVec2& window_padding,
                    const ImVec2& item_spacing, ImGuiWindowFlags flags)
 {

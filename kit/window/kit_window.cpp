@@ -232,11 +232,13 @@ void LayOutScrolledRects(ImGuiWindow* window)
     dc.NavWindowHasScrollY = window->ScrollMax.y > 0.0f;
 }
 
+}  // namespace
+
 // The window's record is kept under its GetID of its own name, taken right
 // after its id stack is reset. That depends on the window alone (a name that
 // changes does so before a "###", where the hash starts again), so it is
 // hashed once and remembered in the window's own storage.
-ImGuiID WindowAnimId(ImGuiWindow* window)
+WindowAnim& KitWindowAnim(ImGuiWindow* window)
 {
     const ImGuiID key = KitStorageKey(window->ID, 0x4B697441u);
     ImGuiID id = static_cast<ImGuiID>(window->StateStorage.GetInt(key, 0));
@@ -244,10 +246,8 @@ ImGuiID WindowAnimId(ImGuiWindow* window)
         id = ImHashStr(window->Name, 0, window->ID);
         window->StateStorage.SetInt(key, static_cast<int>(id));
     }
-    return id;
+    return FindAnimRecord<WindowAnim>(id);
 }
-
-}  // namespace
 
 bool KitBegin(std::string_view name, bool* /*p_open*/, ImGuiWindowFlags flags)
 {
@@ -274,7 +274,7 @@ bool KitBeginWindow(const char* name, ImGuiWindow* window, ImGuiWindowFlags flag
         return visible;
     window->Flags &= ~lent_flags;
 
-    WindowAnim& anim = FindAnimRecord<WindowAnim>(WindowAnimId(window));
+    WindowAnim& anim = KitWindowAnim(window);
     KitApplyWindowMinSize(window, state);
     if (!window->Collapsed) {
         UpdateScrollbarVisibility(window, state);

@@ -44,5 +44,13 @@ void KitApplyWindowMinSize(ImGuiWindow* window, const KitWindowBeginState& state
 // call; the window's own list otherwise.
 bool KitDecoratesInParent(const ImGuiWindow* window);
 
+// The window's record, made on first use.
+WindowAnim& KitWindowAnim(ImGuiWindow* window);
+
 // The eased scroll step of a window's first begin in a frame.
 void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_items_last_frame);
+
+// Puts the window at the top of its content, mouse or not: its scroll, its
+// scroll target and its record's eased scroll and clamp as a new window's.
+// Called before the window's begin, it takes effect in that frame.
+void KitScrollWindowToTop(ImGuiWindow* window);

@@ -2,7 +2,9 @@
 # shellcheck source-path=SCRIPTDIR
 # End to end: the controls of the search results in the real window. On the
 # "Optimize" section, whose tree groups lie under the search panel, a result
-# clicked over a group header leaves the tree as it was. The "Animation
+# clicked over a group header leaves the tree as it was. A long list
+# scrolled down with the wheel, then a new query typed over it with the
+# mouse on the field: its rows show in the panel. The "Animation
 # Speed" slider dragged to both ends, the "Menu Scale" dropdown set to "2x"
 # (its preview changes, the window does not), and the "Accent Color"
 # editor: its hue bar, then HEX mode and a typed colour, then its picker used
@@ -83,6 +85,7 @@ menu_scale_listed() { ! area_differs "$out/dropdown-closed.png" "$1" "$results";
 keys_editor_open() { area_differs "$out/keys.png" "$1" "$square"; }
 # No row and no editor over the panel's first rows: one colour.
 results_empty() { [ "$(convert "$1" -crop "$results" +repage -format %k info:)" = "1" ]; }
+results_shown() { ! results_empty "$1"; }
 marker_moved() { area_differs "$out/editor-keys.png" "$1" "$square"; }
 rgb_fields() { area_differs "$out/square-clicked.png" "$1" "$fields_row"; }
 
@@ -104,6 +107,16 @@ if start_program controls; then
   settle tips-closed undimmed || fail "a click outside did not close the overlay"
   area_differs "$out/optimize.png" "$out/tips-closed.png" "$tree" &&
     fail "the result click also toggled the tree group under it"
+
+  # "a" lists nearly every setting; ten wheel notches over the panel take
+  # its view far down. "mouse" typed over it, the mouse left on the field,
+  # lists two rows, which show from the panel's top.
+  search "a"
+  settle long-list new_results "$out/tips-closed.png" || fail "no results for \"a\""
+  xdotool mousemove 330 250 click --repeat 10 --delay 30 5
+  settle long-list-scrolled new_results "$out/long-list.png" || fail "the wheel did not scroll the results for \"a\""
+  search "mouse"
+  settle typed-over results_shown || fail "the rows of \"mouse\" typed over the scrolled list of \"a\" did not show"
 
   # "Animation Speed": 1.0x of 0.1..2.0, its track (y 151..160) under the row.
   # The knob (radius 5) rests at 150 + 4.5 at the left end, 520 - 4.5 at the

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -275,6 +276,49 @@ TEST_F(KitWindowTest, WindowNotUnderTheMouseKeepsItsScrollUntilItIsAgain)
     Ui.MoveMouse(kOverList);
     Settle();
     EXPECT_EQ(ScrollY(), 100);
+}
+
+// A child asked to start at its top is there in that frame with the mouse
+// elsewhere, left as a new window is: no target to replay, the eased scroll
+// at 0 and clamped, although the mouse left it mid-bounce past the end.
+TEST_F(KitWindowTest, AChildAskedToStartAtItsTopIsThereAsANewWindowWouldBe)
+{
+    Ui.MoveMouse(kOverList);
+    Frames(3);
+    ScrollListTo(800);
+    Ui.Wheel(0, -1);
+    Frames(3);  // the wheel stopped at the end: the view heads for the margin past it
+    ASSERT_FALSE(AnimOf(Scene.List).ClampScroll);
+    Ui.MoveMouse(kOutside);
+    Settle();
+    ASSERT_GT(ScrollY(), 800) << "left past the end";
+    ASSERT_LT(Scene.List->ScrollTarget.y, FLT_MAX) << "with its target";
+
+    bool to_top = true;
+    Scene.BeforeList = [&] {
+        if (std::exchange(to_top, false))
+            KitScrollChildToTop("list");
+    };
+    Scene.Rows = 15;  // the range shrinks to 100
+    Frames(1);
+    EXPECT_EQ(ScrollY(), 0);
+    EXPECT_EQ(Scene.List->DC.CursorStartPos.y, 0) << "the rows laid out from the top in that frame";
+    EXPECT_EQ(Scene.List->ScrollTarget.y, FLT_MAX);
+    EXPECT_EQ(AnimOf(Scene.List).ScrollY, 0);
+    EXPECT_TRUE(AnimOf(Scene.List).ClampScroll);
+    Settle();
+    EXPECT_EQ(ScrollY(), 0) << "the mouse is still elsewhere";
+
+    // Over it, a wheel turned past the end glides from the top and stops
+    // at the end, as on a new window: it passes an end only when turned
+    // again from there.
+    Ui.MoveMouse(kOverList);
+    Frames(1);
+    Ui.Wheel(0, -2);
+    const std::vector<float> seen = Track(90);
+    EXPECT_EQ(seen.front(), std::round(100 * AnimStep(16))) << "the glide starts from the top toward the end";
+    EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 100) << "the view passed the end";
+    EXPECT_EQ(seen.back(), 100);
 }
 
 // The dropdown's list: a tooltip-type window of fixed size over the others,

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -13,6 +15,9 @@
 #include "color_edit.h"
 #include "dropdown.h"
 #include "element_registry.h"
+#include "embedded_fonts.h"
+#include "font_cache.h"
+#include "kit_state.h"
 #include "kit_colors.h"
 #include "main_window.h"
 #include "popup_names.h"
@@ -20,6 +25,7 @@
 #include "search_state.h"
 #include "sidebar.h"
 #include "support/draw_inspect.h"
+#include "support/drawn_places.h"
 #include "support/fake_screen_pixel.h"
 #include "support/kit_fixture.h"
 #include "support/text_script.h"
@@ -409,6 +415,143 @@ TEST_F(SearchOverlayTest, AnEditStartedFromTheKeyboardOpensTheOverlay)
         Frames(60);
         EXPECT_EQ(Search().Alpha, 0.0f) << "the overlay opened again after the edit ended";
     }
+}
+
+// The overlay at 100, 125 and 150 %: places from the design's sizes at 100 %,
+// scaled and rounded half away from zero, with the main window at (60, 60).
+class SearchOverlayScaled : public SearchOverlayTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        gKitState->ScalePercent = GetParam();
+        Ui.MoveMouse(ImVec2(1200, 700));
+        Frames(4);
+    }
+    static float R(float v) { return std::round(v * static_cast<float>(GetParam()) / 100.0f); }
+    // Below the header band, in line with the search field.
+    static ImRect PanelBox()
+    {
+        const ImVec2 min(60 + R(60 + 15), 60 + R(60));
+        return ImRect(min, min + ImVec2(R(400), R(255)));
+    }
+    // Inside the field's text area, 20 in from its left and half-way down.
+    static ImVec2 FieldText() { return ImVec2(60 + R(60) + R(15) + R(20), 60 + R(15) + R(30) * 0.5f); }
+    // The field's strip below it: a click there focuses the strip.
+    static ImVec2 BelowTheField() { return ImVec2(FieldText().x, 60 + (R(15) + R(30) + R(60)) * 0.5f); }
+};
+
+// Whatever changes the query while the panel is scrolled down a long list and
+// the mouse is off the panel, the new matches are drawn in the panel, the
+// first in the list's first row: a new query's list starts at its top.
+TEST_P(SearchOverlayScaled, ANewQuerysMatchesShowFromTheTopOfThePanelWithTheMouseElsewhere)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // from "a", the edit going on
+        std::string query;
+        std::vector<const char*> rows;  // the labels of the rows it lists, in order
+    };
+    const Case cases[] = {
+        {"typed over",
+         [this] {
+             Click(FieldText());
+             Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+             Type("mouse");
+         },
+         "mouse", {"Optimize Mouse", "Disable Mouse Acceleration"}},
+        {"narrowed",
+         [this] {
+             Click(FieldText());
+             Keys(ImGuiKey_End);
+             Type("ccent");
+         },
+         "accent", {"Custom Accent Color"}},
+        {"closed and reopened with another query",
+         [this] {
+             Click(kOutside);
+             Frames(60);
+             ASSERT_EQ(Search().Alpha, 0.0f) << "the overlay closed";
+             Click(FieldText());
+             Keys(ImGuiMod_Ctrl | ImGuiKey_A);
+             Type("accent color");
+         },
+         "accent color", {"Custom Accent Color"}},
+        {"started from the keyboard",
+         [this] {
+             Click(BelowTheField());  // on the dimming layer: it closes the overlay
+             Frames(60);
+             ASSERT_EQ(Search().Alpha, 0.0f) << "the overlay closed";
+             Click(BelowTheField());  // now on the strip
+             Keys(ImGuiKey_DownArrow);
+             Keys(ImGuiKey_Space);
+             Type("game mode");  // the activation selected the whole text
+         },
+         "game mode", {"Enable Game Mode"}},
+    };
+    const ImRect panel = PanelBox();
+    const ImRect first_row(panel.Min.x, panel.Min.y + R(15), panel.Max.x, panel.Min.y + R(15) + R(15));
+    EachCaseFromTheStart(cases, [&](const Case& c) {
+        Click(FieldText());
+        Type("a");
+        Frames(30);
+        Ui.MoveMouse(panel.GetCenter());
+        Frames(1);
+        Ui.Wheel(0, -20);
+        Frames(90);
+        ASSERT_NE(Panel(), nullptr);
+        ASSERT_GE(Panel()->Scroll.y, panel.GetHeight()) << "the panel scrolled down by more than its height";
+
+        c.change();
+        Frames(30);
+        ASSERT_EQ(Search().Query, c.query);
+        ASSERT_EQ(Overlay(), "open");
+        ASSERT_FALSE(panel.Contains(ImGui::GetIO().MousePos)) << "the mouse is off the panel";
+
+        // The rows' texts on the panel's own list (the page below it may
+        // draw the same labels).
+        const ImFont* font = GetCachedFont(*gFontCache, gTextFontTtf, 14);
+        for (size_t i = 0; i < c.rows.size(); i++) {
+            const std::vector<DrawnText> drawn = DrawnTexts(Panel()->DrawList, font, c.rows[i]);
+            const bool inside = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText& d) {
+                return panel.Contains(d.Origin) && panel.Contains(d.Centre);
+            });
+            EXPECT_TRUE(inside) << "\"" << c.rows[i] << "\" is not drawn inside the panel " << testing::PrintToString(panel)
+                                << (drawn.empty() ? ": not drawn at all"
+                                                  : ": drawn with its centre at " + testing::PrintToString(drawn[0].Centre));
+            if (i == 0 && !drawn.empty()) {
+                EXPECT_TRUE(first_row.Contains(drawn[0].Centre))
+                    << "\"" << c.rows[i] << "\" is centred at " << testing::PrintToString(drawn[0].Centre)
+                    << ", not in the list's first row " << testing::PrintToString(first_row);
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SearchOverlayScaled, testing::Values(100, 125, 150),
+                         [](const testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param); });
+
+// The overlay reopened on the query it listed shows that list where it was
+// left; only a new query starts at the top.
+TEST_F(SearchOverlayTest, TheSameQueryReopenedKeepsItsListWhereItWasLeft)
+{
+    Click(kField);
+    Type("a");
+    Frames(30);
+    Ui.MoveMouse(kInPanel);
+    Frames(1);
+    Ui.Wheel(0, -5);
+    Frames(90);
+    ASSERT_NE(Panel(), nullptr);
+    const float left_at = Panel()->Scroll.y;
+    ASSERT_GT(left_at, 0);
+    Click(kOutside);
+    Frames(60);
+    ASSERT_EQ(Search().Alpha, 0.0f) << "the overlay closed";
+    Click(kField);
+    Frames(30);
+    ASSERT_EQ(Search().Query, "a");
+    EXPECT_EQ(Panel()->Scroll.y, left_at);
 }
 
 // The groups of the sub-page tree, open or not, by record.

@@ -18,6 +18,7 @@ struct KitWindowScene {
     float RowHeight = 20;
     ImVec2 ListPadding{0, 0};
     ImGuiWindowFlags ListFlags = 0;
+    std::function<void()> BeforeList;  // called in the host before the list begins
     std::function<void()> BeforeRows;  // drawn inside the list before its rows
 
     ImGuiWindow* Host = nullptr;
@@ -33,6 +34,8 @@ struct KitWindowScene {
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoMove);
         Host = ImGui::GetCurrentWindow();
+        if (BeforeList)
+            BeforeList();
         BeginKitChild("list", ImVec2(0, 0), ListPadding, ImVec2(0, 0), ListFlags);
         List = ImGui::GetCurrentWindow();
         if (BeforeRows)
