@@ -24,6 +24,11 @@ cleanup() {
   [ -z "$fdfile" ] || rm -f "$fdfile"
 }
 trap cleanup EXIT
+# Untrapped, an interrupt that finds the wait's sleep ending normally would
+# be ignored: bash, waiting on a command, ends on SIGINT only if the command
+# was killed by it too, and otherwise takes it for handled. Trapped, it
+# always ends the script.
+trap 'exit 130' INT
 
 fdfile=$(mktemp)
 exec {fd}<>"$fdfile"

@@ -324,7 +324,10 @@ void ReopenTheKeyBindingWindow()
 // shown, whatever kit popup shows beside the edit, open or fading out: End
 // takes the caret to the end, and Down, Up, Tab and PageDown leave the edit
 // alone (the field is the one item of its strip), so a letter typed after
-// them lands at the end.
+// them lands at the end. Tab is also pressed after Up: where the navigation
+// is on no item of a window, Up puts it on the first, and Tab alone has no
+// item to go on from; only after Up would a Tab show a popup that took the
+// keyboard.
 TEST_F(SearchOverlayTest, KeysPressedWhileTheFieldIsEditedStayWithItWhateverPopupShows)
 {
     struct Case {
@@ -344,15 +347,22 @@ TEST_F(SearchOverlayTest, KeysPressedWhileTheFieldIsEditedStayWithItWhateverPopu
         {"key-binding window open", "sticky keys", kKeybindPopupName, kFirstRowBox, false, ReopenTheKeyBindingWindow},
         {"key-binding window fading out", "sticky keys", kKeybindPopupName, kFirstRowBox, false, nullptr},
     };
+    using KeyRun = std::vector<ImGuiKey>;  // pressed in turn
+    const KeyRun key_runs[] = {{ImGuiKey_DownArrow}, {ImGuiKey_UpArrow}, {ImGuiKey_Tab},
+                               {ImGuiKey_UpArrow, ImGuiKey_Tab}, {ImGuiKey_PageDown}};
     struct KeyCase {
         std::string name;
         const Case* c;
-        ImGuiKey key;
+        const KeyRun* keys;
     };
     std::vector<KeyCase> cases;
     for (const Case& c : popup_cases)
-        for (const ImGuiKey key : {ImGuiKey_DownArrow, ImGuiKey_UpArrow, ImGuiKey_Tab, ImGuiKey_PageDown})
-            cases.push_back({std::string(c.popup_case) + ", " + ImGui::GetKeyName(key), &c, key});
+        for (const KeyRun& keys : key_runs) {
+            std::string name = c.popup_case;
+            for (size_t i = 0; i < keys.size(); i++)
+                name += std::string(i == 0 ? ", " : " then ") + ImGui::GetKeyName(keys[i]);
+            cases.push_back({name, &c, &keys});
+        }
 
     EachCaseFromTheStart(cases, [&](const KeyCase& kc) {
         const Case& c = *kc.c;
@@ -374,15 +384,17 @@ TEST_F(SearchOverlayTest, KeysPressedWhileTheFieldIsEditedStayWithItWhateverPopu
             Frames(30);
         }
         Keys(ImGuiKey_End);
-        int frame = 0;
-        bool shown_at_the_key = false;
-        PlayStep(Ui, ::Keys(kc.key), [&] {
-            Frames(1);
-            if (frame++ == 0)
-                shown_at_the_key = c.popup == nullptr || ActiveWindowNamed(c.popup) != nullptr;
-        });
+        bool shown_at_the_keys = true;
+        for (const ImGuiKey key : *kc.keys) {
+            int frame = 0;
+            PlayStep(Ui, ::Keys(key), [&] {
+                Frames(1);
+                if (frame++ == 0)
+                    shown_at_the_keys &= c.popup == nullptr || ActiveWindowNamed(c.popup) != nullptr;
+            });
+        }
         Type(c.query.substr(c.query.size() - 1).c_str());
-        EXPECT_TRUE(shown_at_the_key) << "expected the popup shown when the key went down, found it gone";
+        EXPECT_TRUE(shown_at_the_keys) << "expected the popup shown when each key went down, found it gone";
         EXPECT_EQ(Search().Query, c.query) << "the letter did not land at the end";
     });
 }
