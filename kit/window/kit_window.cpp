@@ -232,8 +232,6 @@ void LayOutScrolledRects(ImGuiWindow* window)
     dc.NavWindowHasScrollY = window->ScrollMax.y > 0.0f;
 }
 
-}  // namespace
-
 // The window's record is kept under its GetID of its own name, taken right
 // after its id stack is reset. That depends on the window alone (a name that
 // changes does so before a "###", where the hash starts again), so it is
@@ -247,6 +245,20 @@ WindowAnim& KitWindowAnim(ImGuiWindow* window)
         window->StateStorage.SetInt(key, static_cast<int>(id));
     }
     return FindAnimRecord<WindowAnim>(id);
+}
+
+}  // namespace
+
+void KitScrollWindowToTop(ImGuiWindow* window)
+{
+    window->Scroll.y = 0.0f;
+    window->ScrollTarget = ImVec2(FLT_MAX, FLT_MAX);  // an old target would carry the view off again
+    WindowAnim& anim = KitWindowAnim(window);
+    anim.ScrollY = 0.0f;
+    // Clamped, as a new window starts: with a record left mid-bounce (the
+    // mouse went while the view passed an end), the first wheel turn past an
+    // end of the new content would pass it by the margin, not stop there.
+    anim.ClampScroll = true;
 }
 
 bool KitBegin(std::string_view name, bool* /*p_open*/, ImGuiWindowFlags flags)

@@ -44,9 +44,6 @@ void KitApplyWindowMinSize(ImGuiWindow* window, const KitWindowBeginState& state
 // call; the window's own list otherwise.
 bool KitDecoratesInParent(const ImGuiWindow* window);
 
-// The window's record, made on first use.
-WindowAnim& KitWindowAnim(ImGuiWindow* window);
-
 // The eased scroll step of a window's first begin in a frame.
 void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_items_last_frame);
 

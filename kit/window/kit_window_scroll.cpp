@@ -137,15 +137,3 @@ void KitUpdateWindowScroll(ImGuiWindow* window, WindowAnim& anim, bool skip_item
     if (targeted && Reached(window->Scroll.y, next.y) && !ImGui::IsKeyDown(ImGuiKey_MouseWheelY))
         window->ScrollTarget = ImVec2(FLT_MAX, FLT_MAX);
 }
-
-void KitScrollWindowToTop(ImGuiWindow* window)
-{
-    window->Scroll.y = 0.0f;
-    window->ScrollTarget = ImVec2(FLT_MAX, FLT_MAX);  // an old target would carry the view off again
-    WindowAnim& anim = KitWindowAnim(window);
-    anim.ScrollY = 0.0f;
-    // Clamped, as a new window starts: with a record left mid-bounce (the
-    // mouse went while the view passed an end), the first wheel turn past an
-    // end of the new content would pass it by the margin, not stop there.
-    anim.ClampScroll = true;
-}
