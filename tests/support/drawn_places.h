@@ -97,22 +97,30 @@ struct DrawnBox {
     bool OneColour;  // false for a gradient
 };
 
+// Calls `visit` with every shape the last frame drew, list by list.
+template <class Visit>
+void ForEachDrawnShape(Visit visit)
+{
+    for (const ImDrawList* dl : RenderedLists())
+        for (const DrawnShape& shape : DrawnShapes(dl))
+            visit(shape);
+}
+
 // Every shape of the last frame that samples no glyph, as the box of its
 // outline: a fill's edge, midway across its anti-aliased fringe.
 inline std::vector<DrawnBox> DrawnBoxes()
 {
     std::vector<DrawnBox> boxes;
-    for (const ImDrawList* dl : RenderedLists())
-        for (const DrawnShape& shape : DrawnShapes(dl)) {
-            const ImU32 col = shape.Vertices.front().col;
-            bool glyph = false, one_colour = true;
-            for (const ImDrawVert& v : shape.Vertices) {
-                glyph = glyph || IsGlyph(v);
-                one_colour = one_colour && SameRgb(v.col, col);
-            }
-            if (!glyph)
-                boxes.push_back(DrawnBox{MeasureRoundedRect(shape).Path, col, one_colour});
+    ForEachDrawnShape([&](const DrawnShape& shape) {
+        const ImU32 col = shape.Vertices.front().col;
+        bool glyph = false, one_colour = true;
+        for (const ImDrawVert& v : shape.Vertices) {
+            glyph = glyph || IsGlyph(v);
+            one_colour = one_colour && SameRgb(v.col, col);
         }
+        if (!glyph)
+            boxes.push_back(DrawnBox{MeasureRoundedRect(shape).Path, col, one_colour});
+    });
     return boxes;
 }
 
@@ -139,18 +147,16 @@ struct DrawnLine {
 inline std::vector<DrawnLine> DrawnLines()
 {
     std::vector<DrawnLine> lines;
-    for (const ImDrawList* dl : RenderedLists())
-        for (const DrawnShape& shape : DrawnShapes(dl)) {
-            if (shape.Vertices.size() != 4 || !SamplesLineTexels(shape.Vertices.front()))
-                continue;
-            const ImRect& b = shape.Bounds;
-            const ImVec2 c = b.GetCenter();
-            const bool across = b.GetWidth() >= b.GetHeight();
-            lines.push_back(across ? DrawnLine{ImVec2(b.Min.x, c.y), ImVec2(b.Max.x, c.y), b.GetHeight() - 2,
-                                               shape.Vertices.front().col}
-                                   : DrawnLine{ImVec2(c.x, b.Min.y), ImVec2(c.x, b.Max.y), b.GetWidth() - 2,
-                                               shape.Vertices.front().col});
-        }
+    ForEachDrawnShape([&](const DrawnShape& shape) {
+        if (shape.Vertices.size() != 4 || !SamplesLineTexels(shape.Vertices.front()))
+            return;
+        const ImRect& b = shape.Bounds;
+        const ImVec2 c = b.GetCenter();
+        const ImU32 col = shape.Vertices.front().col;
+        lines.push_back(b.GetWidth() >= b.GetHeight()
+                            ? DrawnLine{ImVec2(b.Min.x, c.y), ImVec2(b.Max.x, c.y), b.GetHeight() - 2, col}
+                            : DrawnLine{ImVec2(c.x, b.Min.y), ImVec2(c.x, b.Max.y), b.GetWidth() - 2, col});
+    });
     return lines;
 }
 
@@ -169,12 +175,11 @@ struct DrawnOutline {
 inline std::vector<DrawnOutline> DrawnOutlines()
 {
     std::vector<DrawnOutline> outlines;
-    for (const ImDrawList* dl : RenderedLists())
-        for (const DrawnShape& shape : DrawnShapes(dl)) {
-            if (shape.Vertices.size() <= 4 || !SamplesLineTexels(shape.Vertices.front()))
-                continue;
-            const MeasuredRect m = MeasureRoundedRect(shape);
-            outlines.push_back(DrawnOutline{m.Path, 2 * (m.Band - 1), shape.Clip, shape.Vertices.front().col});
-        }
+    ForEachDrawnShape([&](const DrawnShape& shape) {
+        if (shape.Vertices.size() <= 4 || !SamplesLineTexels(shape.Vertices.front()))
+            return;
+        const MeasuredRect m = MeasureRoundedRect(shape);
+        outlines.push_back(DrawnOutline{m.Path, 2 * (m.Band - 1), shape.Clip, shape.Vertices.front().col});
+    });
     return outlines;
 }
